@@ -1,0 +1,14 @@
+# Every target of ours calls ka_target_defaults() so that warnings and sanitizers are uniform.
+add_library(ka_options INTERFACE)
+target_compile_options(ka_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(KA_WARNINGS_AS_ERRORS)
+  target_compile_options(ka_options INTERFACE -Werror)
+endif()
+if(KA_SANITIZE)
+  target_compile_options(ka_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(ka_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(ka_target_defaults target)
+  target_link_libraries(${target} PRIVATE ka_options)
+endfunction()

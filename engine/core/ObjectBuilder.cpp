@@ -1,0 +1,147 @@
+#include "engine/core/ObjectBuilder.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+ObjectBuilder::ObjectBuilder(World& world, const JsonDocument& doc)
+    : world_(world), doc_(doc), ctx_(doc, &world.resources()) {}
+
+namespace {
+const std::initializer_list<std::string_view> kObjectKeys = {
+    "name", "id", "tag", "layer", "active", "persistent", "position", "rotation", "scale",
+    "components", "children", "template"};
+
+bool isObjectKey(const std::string& key) {
+    for (auto k : kObjectKeys)
+        if (k == key) return true;
+    return false;
+}
+}  // namespace
+
+Object& ObjectBuilder::build(const Json& spec, const std::string& pointer, Object* parent) {
+    if (!spec.is_object()) doc_.fail(pointer, "", "expected an object description");
+    for (const auto& [key, value] : spec.items())
+        if (!isObjectKey(key)) doc_.fail(pointer + "/" + key, key, "unknown object property");
+
+    Object* object = nullptr;
+    if (spec.contains("template")) {
+        // An instance of another template, with this file's name, id, pose and extra children.
+        const Json& nameValue = spec["template"];
+        if (!nameValue.is_string()) doc_.fail(pointer + "/template", "template", "expected a template name");
+        auto source = world_.resources().findTemplate(nameValue.get<std::string>());
+        if (!source)
+            doc_.fail(pointer + "/template", "template", "no template named '" + nameValue.get<std::string>() + "'");
+        ObjectBuilder inner(world_, source->document());
+        object = &inner.build(source->rootSpec(), "/root", parent);
+        inner.resolveReferences();
+        applyCommon(*object, spec, pointer, true);
+    } else {
+        object = &world_.createObject(spec.value("name", std::string("Object")), parent);
+        applyCommon(*object, spec, pointer, false);
+    }
+    if (spec.contains("components")) readComponents(*object, spec["components"], pointer + "/components");
+    if (spec.contains("children")) {
+        const Json& children = spec["children"];
+        if (!children.is_array()) doc_.fail(pointer + "/children", "children", "expected an array of objects");
+        for (std::size_t i = 0; i < children.size(); ++i)
+            build(children[i], pointer + "/children/" + std::to_string(i), object);
+    }
+    if (!parent) roots_.push_back(object);
+    return *object;
+}
+
+void ObjectBuilder::applyCommon(Object& object, const Json& spec, const std::string& pointer, bool fromTemplate) {
+    auto stringAt = [&](const char* key) -> std::string {
+        const Json& v = spec[key];
+        if (!v.is_string()) doc_.fail(pointer + "/" + key, key, "expected a string");
+        return v.get<std::string>();
+    };
+    if (spec.contains("name")) object.setName(stringAt("name"));
+    if (spec.contains("id")) {
+        const std::string id = stringAt("id");
+        if (!ids_.emplace(id, &object).second) doc_.fail(pointer + "/id", "id", "the id '" + id + "' is used twice");
+    }
+    if (spec.contains("tag")) object.setTag(stringAt("tag"));
+    if (spec.contains("layer")) {
+        const std::string name = stringAt("layer");
+        const int index = layerIndex(name);
+        if (index < 0) doc_.fail(pointer + "/layer", "layer", "unknown layer '" + name + "'");
+        object.setLayer(index);
+    }
+    if (spec.contains("active")) {
+        if (!spec["active"].is_boolean()) doc_.fail(pointer + "/active", "active", "expected true or false");
+        object.activeSelf_ = spec["active"].get<bool>();
+    }
+    if (spec.contains("persistent")) {
+        if (!spec["persistent"].is_boolean())
+            doc_.fail(pointer + "/persistent", "persistent", "expected true or false");
+        object.persistent_ = spec["persistent"].get<bool>();
+    }
+    ReadContext::At at(ctx_, pointer);
+    auto readInto = [&](const char* key, auto& value) {
+        ReadContext::Scope field(ctx_, key, true);
+        Codec<std::remove_cvref_t<decltype(value)>>::read(spec[key], value, ctx_);
+    };
+    if (spec.contains("position")) {
+        glm::vec3 p = fromTemplate ? object.transform().localPosition() : glm::vec3(0.f);
+        readInto("position", p);
+        object.transform().setLocalPosition(p);
+    }
+    if (spec.contains("rotation")) {
+        glm::quat r = object.transform().localRotation();
+        readInto("rotation", r);
+        object.transform().setLocalRotation(r);
+    }
+    if (spec.contains("scale")) {
+        glm::vec3 s = object.transform().localScale();
+        readInto("scale", s);
+        object.transform().setLocalScale(s);
+    }
+}
+
+void ObjectBuilder::readComponents(Object& object, const Json& list, const std::string& pointer) {
+    if (!list.is_array()) doc_.fail(pointer, "components", "expected an array of components");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = pointer + "/" + std::to_string(i);
+        const Json& spec = list[i];
+        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+            doc_.fail(at, "type", "a component needs a \"type\" name");
+        const std::string typeName = spec["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::global().find(typeName);
+        if (!type || !type->canCreate()) doc_.fail(at + "/type", "type", "unknown component type '" + typeName + "'");
+        auto component = type->create();
+        if (spec.contains("enabled")) {
+            if (!spec["enabled"].is_boolean()) doc_.fail(at + "/enabled", "enabled", "expected true or false");
+            component->enabled_ = spec["enabled"].get<bool>();
+        }
+        ReadContext::At scope(ctx_, at);
+        type->readFields(component.get(), spec, ctx_, {"type", "enabled"});
+        object.addComponent(std::move(component), *type);
+    }
+}
+
+void ObjectBuilder::resolveReferences() {
+    for (auto& ref : ctx_.pendingReferences()) {
+        std::string id = ref.target;
+        if (!id.empty() && id[0] == '#') id.erase(0, 1);
+        Object* target = nullptr;
+        if (auto it = ids_.find(id); it != ids_.end()) {
+            target = it->second;
+        } else {
+            // "Root/Child/Grandchild" paths from the file's root objects.
+            const auto slash = id.find('/');
+            const std::string first = id.substr(0, slash);
+            for (Object* root : roots_)
+                if (root->name() == first) {
+                    target = slash == std::string::npos ? root : root->findDescendant(id.substr(slash + 1));
+                    if (target) break;
+                }
+        }
+        if (!target) doc_.fail(ref.pointer, ref.field, "no object with id or path '" + ref.target + "' in this file");
+        if (std::string error = ref.assign(target); !error.empty()) doc_.fail(ref.pointer, ref.field, error);
+    }
+    ctx_.pendingReferences().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+Resources::Resources(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {}
+
+std::filesystem::path Resources::pathOf(std::string_view folder, std::string_view name,
+                                        std::string_view extension) const {
+    return root_ / folder / (std::string(name) + std::string(extension));
+}
+
+std::string Resources::displayName(std::string_view folder, std::string_view name, std::string_view extension) {
+    return "assets/" + std::string(folder) + "/" + std::string(name) + std::string(extension);
+}
+
+namespace {
+// Asset names are plain names: no folders, no way out of the asset tree.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name != "." && name != "..";
+}
+}  // namespace
+
+std::shared_ptr<const Template> Resources::findTemplate(std::string_view name) {
+    if (!isPlainName(name)) return nullptr;
+    return cached<Template>("templates/" + std::string(name), [&]() -> std::shared_ptr<const Template> {
+        const auto path = pathOf("templates", name, ".json");
+        if (!std::filesystem::exists(path)) return nullptr;
+        const auto display = displayName("templates", name, ".json");
+        auto doc = JsonDocument::load(path, display);
+        if (!doc.root().is_object() || !doc.root().contains("root") || !doc.root()["root"].is_object())
+            doc.fail("", "root", "a template needs a \"root\" object");
+        return std::make_shared<Template>(std::string(name), std::move(doc));
+    });
+}
+
+std::shared_ptr<const JsonDocument> Resources::dataDocument(std::string_view name) {
+    if (!isPlainName(name)) return nullptr;
+    const auto path = pathOf("data", name, ".json");
+    if (!std::filesystem::exists(path)) return nullptr;
+    return std::make_shared<JsonDocument>(JsonDocument::load(path, displayName("data", name, ".json")));
+}
+
+std::optional<std::string> Resources::text(std::string_view name) {
+    if (!isPlainName(name)) return std::nullopt;
+    auto value = cached<std::string>("text/" + std::string(name), [&]() -> std::shared_ptr<const std::string> {
+        std::ifstream in(pathOf("text", name, ".txt"), std::ios::binary);
+        if (!in) return nullptr;
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        return std::make_shared<std::string>(buffer.str());
+    });
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+std::vector<std::string> Resources::buildList() {
+    if (buildList_) return *buildList_;
+    std::vector<std::string> scenes;
+    const auto path = root_ / "build.json";
+    if (std::filesystem::exists(path)) {
+        auto doc = JsonDocument::load(path, "assets/build.json");
+        const Json& list = doc.root().is_object() && doc.root().contains("scenes") ? doc.root()["scenes"] : Json();
+        if (!list.is_array()) doc.fail("", "scenes", "expected an array of scene names");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].is_string()) doc.fail("/scenes/" + std::to_string(i), "scenes", "expected a scene name");
+            scenes.push_back(list[i].get<std::string>());
+        }
+    }
+    buildList_ = scenes;
+    return scenes;
+}
+
+bool Resources::sceneExists(std::string_view name) const {
+    return isPlainName(name) && std::filesystem::exists(pathOf("scenes", name, ".json"));
+}
+
+void Codec<TemplateRef>::read(const Json& j, TemplateRef& out, ReadContext& ctx) {
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+        out = {};
+        return;
+    }
+    if (!j.is_string()) ctx.fail("expected a template name");
+    if (!ctx.resources()) ctx.fail("templates cannot be referenced here");
+    out.asset = ctx.resources()->findTemplate(j.get<std::string>());
+    if (!out.asset) ctx.fail("no template named '" + j.get<std::string>() + "'");
+}
+
+}  // namespace engine
