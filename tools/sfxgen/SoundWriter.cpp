@@ -2,7 +2,11 @@
 
 #include <sndfile.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -30,6 +34,52 @@ void writeFrames(const std::filesystem::path& path, SNDFILE* file, const std::ve
     }
 }
 
+std::uint32_t oggCrc(const std::vector<unsigned char>& bytes, std::size_t begin, std::size_t end) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t i = begin; i < end; ++i) crc = (crc << 8) ^ table[((crc >> 24) ^ bytes[i]) & 0xffu];
+    return crc;
+}
+
+// libsndfile gives every Ogg stream a random serial number; a fixed one keeps the generator's
+// output byte-identical from run to run, so regenerating does not churn the repository.
+void fixOggSerial(const std::filesystem::path& path, std::uint32_t serial) {
+    std::vector<unsigned char> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::size_t pos = 0;
+    while (pos + 27 <= bytes.size()) {
+        if (bytes[pos] != 'O' || bytes[pos + 1] != 'g' || bytes[pos + 2] != 'g' || bytes[pos + 3] != 'S') {
+            throw std::runtime_error(path.string() + ": unexpected Ogg page layout at byte " + std::to_string(pos));
+        }
+        const std::size_t segments = bytes[pos + 26];
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += bytes[pos + 27 + i];
+        const std::size_t end = pos + 27 + segments + body;
+        if (end > bytes.size()) throw std::runtime_error(path.string() + ": truncated Ogg page");
+        for (int i = 0; i < 4; ++i) {
+            bytes[pos + 14 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(serial >> (8 * i));
+            bytes[pos + 22 + static_cast<std::size_t>(i)] = 0;
+        }
+        const std::uint32_t crc = oggCrc(bytes, pos, end);
+        for (int i = 0; i < 4; ++i) bytes[pos + 22 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(crc >> (8 * i));
+        pos = end;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error(path.string() + ": cannot rewrite");
+}
+
 }  // namespace
 
 void writeWav(const std::filesystem::path& path, const Mono& samples) {
@@ -46,14 +96,17 @@ void writeOgg(const std::filesystem::path& path, const Stereo& samples, double q
     info.samplerate = kSampleRate;
     info.channels = 2;
     info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    const SoundFile file = open(path, SFM_WRITE, info);
-    sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
     std::vector<float> interleaved(samples.frames() * 2);
     for (std::size_t i = 0; i < samples.frames(); ++i) {
         interleaved[2 * i] = samples.left[i];
         interleaved[2 * i + 1] = samples.right[i];
     }
-    writeFrames(path, file.get(), interleaved, 2);
+    {
+        const SoundFile file = open(path, SFM_WRITE, info);
+        sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
+        writeFrames(path, file.get(), interleaved, 2);
+    }
+    fixOggSerial(path, 0x4b41u);
 }
 
 SoundStats measure(const std::filesystem::path& path) {
