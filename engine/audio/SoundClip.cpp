@@ -1,0 +1,109 @@
+#include "engine/audio/SoundClip.h"
+
+#include <AL/al.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioError.h"
+
+namespace engine {
+namespace {
+
+struct SndFileCloser {
+    void operator()(SNDFILE* file) const { sf_close(file); }
+};
+
+}  // namespace
+
+SoundClip SoundClip::load(const AudioDevice& device, const std::filesystem::path& file) {
+    const std::string where = file.string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) throw AudioError(where + ": no such sound file");
+
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, SndFileCloser> handle(sf_open(file.c_str(), SFM_READ, &info));
+    if (!handle) throw AudioError(where + ": not a readable sound (" + sf_strerror(nullptr) + ")");
+    if (info.channels < 1 || info.channels > 2) {
+        throw AudioError(where + ": " + std::to_string(info.channels) + " channels; only mono and stereo are supported");
+    }
+    if (info.frames <= 0) throw AudioError(where + ": the sound has no samples");
+
+    // Read as float: libsndfile maps every integer format to −1 … 1 and passes float files
+    // through at their own level (its float-to-short reading would rescale them to their peak).
+    std::vector<float> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    const sf_count_t read = sf_readf_float(handle.get(), samples.data(), info.frames);
+    if (read <= 0) throw AudioError(where + ": decoding failed (" + sf_strerror(handle.get()) + ")");
+    samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
+    return fromSamples(device, file.stem().string(), samples, info.channels, info.samplerate);
+}
+
+SoundClip SoundClip::fromSamples(const AudioDevice& device, std::string name, std::span<const float> interleaved,
+                                 int channels, int sampleRate) {
+    if (channels < 1 || channels > 2) throw AudioError(name + ": only mono and stereo sounds are supported");
+    if (sampleRate <= 0) throw AudioError(name + ": the sample rate must be positive");
+    if (interleaved.empty() || interleaved.size() % static_cast<std::size_t>(channels) != 0) {
+        throw AudioError(name + ": needs a whole, non-zero number of frames");
+    }
+    std::vector<short> samples(interleaved.size());
+    std::transform(interleaved.begin(), interleaved.end(), samples.begin(), [](float s) {
+        return static_cast<short>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    });
+    return SoundClip(device.context(), std::move(name), samples, channels, sampleRate);
+}
+
+SoundClip::SoundClip(AudioContextRef context, std::string name, std::span<const short> interleaved, int channels,
+                     int sampleRate)
+    : context_(std::move(context)),
+      name_(std::move(name)),
+      frames_(interleaved.size() / static_cast<std::size_t>(channels)),
+      channels_(channels),
+      sampleRate_(sampleRate) {
+    context_->makeCurrent();
+    alGetError();
+    alGenBuffers(1, &buffer_);
+    alBufferData(buffer_, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, interleaved.data(),
+                 static_cast<ALsizei>(interleaved.size_bytes()), sampleRate);
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer_);
+        throw AudioError(name_ + ": OpenAL refused the sound data (" + alGetString(error) + ")");
+    }
+}
+
+SoundClip::~SoundClip() {
+    if (buffer_ != 0) {
+        context_->makeCurrent();
+        alDeleteBuffers(1, &buffer_);
+    }
+}
+
+SoundClip::SoundClip(SoundClip&& other) noexcept
+    : context_(std::move(other.context_)),
+      name_(std::move(other.name_)),
+      buffer_(std::exchange(other.buffer_, 0)),
+      frames_(other.frames_),
+      channels_(other.channels_),
+      sampleRate_(other.sampleRate_) {}
+
+SoundClip& SoundClip::operator=(SoundClip&& other) noexcept {
+    if (this != &other) {
+        if (buffer_ != 0) {
+            context_->makeCurrent();
+            alDeleteBuffers(1, &buffer_);
+        }
+        context_ = std::move(other.context_);
+        name_ = std::move(other.name_);
+        buffer_ = std::exchange(other.buffer_, 0);
+        frames_ = other.frames_;
+        channels_ = other.channels_;
+        sampleRate_ = other.sampleRate_;
+    }
+    return *this;
+}
+
+}  // namespace engine
