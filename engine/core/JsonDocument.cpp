@@ -1,5 +1,7 @@
 #include "engine/core/JsonDocument.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -65,6 +67,25 @@ std::string escapePointerToken(const std::string& token) {
 }
 
 // Builds the value tree like the library's own DOM parser and records positions by pointer.
+// Where the scalar token that ends before `end` begins (the parser may have read one past it).
+std::size_t tokenStart(const std::string& text, std::size_t end) {
+    if (end == 0) return 0;
+    std::size_t i = std::min(end, text.size()) - 1;
+    auto isDelimiter = [](char c) { return c == ',' || c == ']' || c == '}' || c == ':' || std::isspace(static_cast<unsigned char>(c)); };
+    while (i > 0 && isDelimiter(text[i])) --i;
+    if (text[i] == '"') {
+        // Back to the opening quote, skipping escaped quotes.
+        std::size_t j = i;
+        while (j > 0) {
+            --j;
+            if (text[j] == '"' && (j == 0 || text[j - 1] != '\\')) return j;
+        }
+        return 0;
+    }
+    while (i > 0 && !isDelimiter(text[i - 1]) && text[i - 1] != '[' && text[i - 1] != '{') --i;
+    return i;
+}
+
 class PositionRecorder : public nlohmann::json_sax<Json> {
 public:
     PositionRecorder(Json& root, const std::size_t& furthest, const std::string& text,
@@ -80,8 +101,9 @@ public:
     bool binary(binary_t& v) override { return add(Json::binary(std::move(v))); }
 
     bool start_object(std::size_t) override {
+        std::string pointer = path();
         Json* slot = place(Json::object());
-        stack_.push_back({slot, path(), 0, {}});
+        stack_.push_back({slot, std::move(pointer), 0, {}});
         return true;
     }
     bool key(string_t& k) override {
@@ -99,8 +121,9 @@ public:
         return true;
     }
     bool start_array(std::size_t) override {
+        std::string pointer = path();
         Json* slot = place(Json::array());
-        stack_.push_back({slot, path(), 0, {}});
+        stack_.push_back({slot, std::move(pointer), 0, {}});
         return true;
     }
     bool end_array() override {
@@ -141,7 +164,8 @@ private:
         auto& frame = stack_.back();
         if (frame.value->is_array()) {
             const std::string pointer = path();
-            positions_[pointer] = lines_.at(furthest_ > 0 ? furthest_ - 1 : 0);
+            const bool container = value.is_object() || value.is_array();
+            positions_[pointer] = lines_.at(container ? (furthest_ > 0 ? furthest_ - 1 : 0) : tokenStart(text_, furthest_));
             frame.value->push_back(std::move(value));
             ++frame.nextIndex;
             return &frame.value->back();

@@ -37,7 +37,7 @@ Object& ObjectBuilder::build(const Json& spec, const std::string& pointer, Objec
         inner.resolveReferences();
         applyCommon(*object, spec, pointer, true);
     } else {
-        object = &world_.createObject(spec.value("name", std::string("Object")), parent);
+        object = &world_.buildObject(spec.value("name", std::string("Object")), parent);
         applyCommon(*object, spec, pointer, false);
     }
     if (spec.contains("components")) readComponents(*object, spec["components"], pointer + "/components");

@@ -50,14 +50,18 @@ Object& World::newObject(std::string name) {
     return *objects_.back();
 }
 
-Object& World::createObject(std::string name, Object* parent) {
+Object& World::buildObject(std::string name, Object* parent) {
     Object& object = newObject(std::move(name));
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
-        // A child of an object that is already live becomes live with it at once.
-        if (parent->activated_) activateTree(object);
     }
+    return object;
+}
+
+Object& World::createObject(std::string name, Object* parent) {
+    Object& object = buildObject(std::move(name), parent);
+    if (!parent || parent->activated_) activateTree(object);
     return object;
 }
 

@@ -117,7 +117,10 @@ private:
     struct DelayedCall;
     struct SequenceSlot;
 
+    friend class ObjectBuilder;
     Object& newObject(std::string name);
+    // An object that is not live yet: the builder activates the finished tree.
+    Object& buildObject(std::string name, Object* parent);
     void activateTree(Object& root);
     void runCreateAndEnable(Object& object);
     void startPendingComponents();

@@ -1,0 +1,138 @@
+// Objects and components: the order of life-cycle callbacks, deferred starts, activation,
+// destruction and weak handles.
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+
+using namespace engine;
+using testing_support::journal;
+using testing_support::Recorder;
+
+namespace {
+constexpr double kStep = 1.0 / 60.0;
+
+struct LifecycleTest : ::testing::Test {
+    void SetUp() override {
+        testing_support::registerTestTypes();
+        journal().clear();
+    }
+    World world{{testing_support::fixtureAssets(), 1}};
+};
+
+Recorder& addRecorder(Object& o, const std::string& label) {
+    auto& r = o.addComponent<Recorder>();
+    r.label = label;
+    return r;
+}
+}  // namespace
+
+TEST_F(LifecycleTest, CallbacksRunInOrderAcrossFrames) {
+    Object& o = world.createObject("a");
+    auto& r = addRecorder(o, "a");
+    // AddComponent on a live object runs create and enable at once (with the default label).
+    EXPECT_EQ(journal(), (std::vector<std::string>{"r:create", "r:enable"}));
+    journal().clear();
+    world.runFrame(kStep);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:start"}));
+    EXPECT_EQ(r.frames, 1);
+    EXPECT_EQ(r.afterAnimation, 1);
+    world.destroy(o);
+    EXPECT_TRUE(o.ref().alive()) << "destroy is deferred to the end of the frame";
+    journal().clear();
+    world.runFrame(kStep);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:disable", "a:destroy"}));
+    EXPECT_EQ(r.frames, 1) << "an object marked for destruction gets no more frame callbacks";
+}
+
+TEST_F(LifecycleTest, DisabledComponentStartsWhenNextEnabled) {
+    Object& o = world.createObject("a");
+    auto& r = addRecorder(o, "a");
+    r.setEnabled(false);
+    journal().clear();
+    for (int i = 0; i < 3; ++i) world.runFrame(kStep);
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(r.frames, 0);
+    r.setEnabled(true);
+    world.runFrame(kStep);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:enable", "a:start"}));
+    EXPECT_EQ(r.frames, 1);
+}
+
+TEST_F(LifecycleTest, InactiveObjectIsCreatedWhenFirstActivated) {
+    auto source = world.resources().findTemplate("Pair");
+    ASSERT_TRUE(source);
+    Object& root = world.instantiate(*source);
+    // The template's child "second" starts inactive: only the root's recorder ran.
+    EXPECT_EQ(journal(), (std::vector<std::string>{"first:create", "first:enable"}));
+    Object* second = root.findChild("Second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->activeInHierarchy());
+    journal().clear();
+    second->setActive(true);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"second:create", "second:enable"}));
+    journal().clear();
+    root.setActive(false);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"first:disable", "second:disable"}));
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(second->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, FrameCallbacksOnlyWhileEnabledAndActive) {
+    Object& o = world.createObject("a");
+    auto& r = addRecorder(o, "a");
+    world.runFrame(0.02);
+    EXPECT_EQ(r.frames, 1);
+    EXPECT_EQ(r.physicsSteps, 1);
+    r.setEnabled(false);
+    world.runFrame(0.02);
+    o.setActive(false);
+    r.setEnabled(true);
+    world.runFrame(0.02);
+    EXPECT_EQ(r.frames, 1);
+    EXPECT_EQ(r.physicsSteps, 1);
+    EXPECT_EQ(r.afterAnimation, 1);
+}
+
+TEST_F(LifecycleTest, DestroyedHandlesReadAsMissingAndChildrenGoWithParent) {
+    Object& parent = world.createObject("parent");
+    Object& child = world.createObject("child", &parent);
+    auto& r = addRecorder(child, "c");
+    ObjectRef parentRef = parent.ref();
+    ObjectRef childRef = child.ref();
+    Ref<Recorder> recorderRef(&r);
+    world.destroy(parent);
+    world.runFrame(kStep);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_EQ(recorderRef.get(), nullptr);
+    EXPECT_EQ(world.findObject("child"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindingSeesActiveObjectsOnly) {
+    Object& a = world.createObject("a");
+    a.setTag("Player");
+    addRecorder(a, "a");
+    Object& b = world.createObject("b");
+    b.setTag("Player");
+    b.setActive(false);
+    addRecorder(b, "b");
+    EXPECT_EQ(world.findAll<Recorder>().size(), 1u);
+    EXPECT_EQ(world.findAllWithTag("Player").size(), 1u);
+    EXPECT_EQ(world.findObject("b"), nullptr);
+    EXPECT_EQ(a.componentsInChildren<Recorder>(true).size(), 1u);
+}
+
+TEST_F(LifecycleTest, MessagesReachEveryComponentWithTheMethod) {
+    Object& o = world.createObject("a");
+    addRecorder(o, "one");
+    addRecorder(o, "two");
+    journal().clear();
+    EXPECT_EQ(o.sendMessage("Count", 3), 2);
+    EXPECT_EQ(o.sendMessage("Say", std::string("hi")), 2);
+    EXPECT_EQ(o.sendMessage("NoSuchMethod"), 0) << "no receiver is required";
+    EXPECT_EQ(journal(), (std::vector<std::string>{"one:Count 3", "two:Count 3", "one:Say hi", "two:Say hi"}));
+    LogCapture log;
+    EXPECT_EQ(o.sendMessage("Count"), 0) << "a method that needs an argument is not called without one";
+    EXPECT_TRUE(log.containsPart("needs an argument of type int"));
+}
