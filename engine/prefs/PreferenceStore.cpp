@@ -1,0 +1,222 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/StoreFile.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "prefs.sqlite";
+// Long enough to wait out another process's commit, short enough not to stall a frame badly.
+constexpr int kBusyTimeoutMs = 1000;
+
+// How a value is stored in the kind column. Never renumber: files keep these.
+constexpr int kIntKind = 1;
+constexpr int kFloatKind = 2;
+constexpr int kStringKind = 3;
+
+// Resets a kept statement when a call leaves, dropping its bindings: the next call starts
+// clean and no bound key outlives the view it came from.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // SQLITE_STATIC: the text outlives the step, and StatementUse unbinds it afterwards.
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+void prepareForWrites(sqlite3* db, bool fresh) {
+    // WAL: a commit appends to the journal instead of rewriting pages in place. FULL syncs it
+    // on every commit; a kill alone would need less, but a set should outlive a power cut too.
+    // Where WAL is not possible the rollback journal stays, which FULL makes just as safe.
+    prefs::execute(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+    if (fresh) prefs::createSchema(db);
+}
+
+void keepInMemory(const std::string& reason) {
+    Log::error(reason + "; preferences are kept in memory for this session only");
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path dataDir)
+    : dataDir_(std::move(dataDir)), file_(dataDir_ / kFileName) {
+    db_ = openFile();
+    if (!db_) {
+        persistent_ = false;
+        db_ = prefs::openConnection(":memory:");
+        prefs::createSchema(db_.get());
+    }
+    select_ = prefs::prepareKept(db_.get(), "SELECT kind, value FROM prefs WHERE key = ?1");
+    replace_ = prefs::prepareKept(db_.get(), "REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+}
+
+prefs::Connection PreferenceStore::openFile() {
+    std::error_code error;
+    std::filesystem::create_directories(dataDir_, error);
+    if (error) {
+        keepInMemory("cannot create the data folder " + dataDir_.string() + ": " + error.message());
+        return {};
+    }
+    try {
+        prefs::Connection db = prefs::openConnection(file_.string());
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        // Until the file is known to be ours, closing must not fold a journal into it: a file
+        // that is moved aside keeps its side files as they were found.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const prefs::FileCheck check = prefs::checkFile(db.get());
+        if (check.state == prefs::FileCheck::State::Invalid) {
+            db.reset();  // closed before its file is renamed
+            return openAfterMovingAside(check.problem);
+        }
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        if (sqlite3_db_readonly(db.get(), "main") == 1) {
+            if (check.state != prefs::FileCheck::State::Ready) {
+                keepInMemory("the preference store " + file_.string() + " is read-only and empty");
+                return {};
+            }
+            Log::error("the preference store " + file_.string() + " is read-only; changes will not be kept");
+            return db;
+        }
+        prepareForWrites(db.get(), check.state == prefs::FileCheck::State::Empty);
+        persistent_ = true;
+        return db;
+    } catch (const prefs::SqliteError& failure) {
+        keepInMemory("cannot open the preference store " + file_.string() + ": " + failure.what());
+        return {};
+    }
+}
+
+prefs::Connection PreferenceStore::openAfterMovingAside(const std::string& problem) {
+    const std::string what = "the preference store " + file_.string() + " is not usable (" + problem + ")";
+    std::error_code error;
+    const std::filesystem::path aside = prefs::moveAside(file_, error);
+    if (error) {
+        keepInMemory(what + " and cannot be moved aside: " + error.message());
+        return {};
+    }
+    Log::warning(what + "; moved it to " + aside.filename().string() + " and starting with defaults");
+    try {
+        prefs::Connection db = prefs::openConnection(file_.string());
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        prepareForWrites(db.get(), true);
+        persistent_ = true;
+        return db;
+    } catch (const prefs::SqliteError& failure) {
+        keepInMemory("cannot create the preference store " + file_.string() + ": " + failure.what());
+        return {};
+    }
+}
+
+int PreferenceStore::getInt(std::string_view key, int fallback) const {
+    const std::optional<Value> value = find(key);
+    const int* held = value ? std::get_if<int>(&*value) : nullptr;
+    return held ? *held : fallback;
+}
+
+float PreferenceStore::getFloat(std::string_view key, float fallback) const {
+    const std::optional<Value> value = find(key);
+    const float* held = value ? std::get_if<float>(&*value) : nullptr;
+    return held ? *held : fallback;
+}
+
+std::string PreferenceStore::getString(std::string_view key, std::string_view fallback) const {
+    std::optional<Value> value = find(key);
+    std::string* held = value ? std::get_if<std::string>(&*value) : nullptr;
+    return held ? std::move(*held) : std::string(fallback);
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const { return find(key).has_value(); }
+
+bool PreferenceStore::setInt(std::string_view key, int value) { return store(key, value); }
+bool PreferenceStore::setFloat(std::string_view key, float value) { return store(key, value); }
+bool PreferenceStore::setString(std::string_view key, std::string_view value) {
+    return store(key, std::string(value));
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::find(std::string_view key) const {
+    sqlite3_stmt* const statement = select_.get();
+    const StatementUse use(statement);
+    bindText(statement, 1, key);
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            Log::error("cannot read preference '" + std::string(key) + "' from " + file_.string() + ": " +
+                       prefs::lastError(db_.get()));
+        return std::nullopt;
+    }
+    const int type = sqlite3_column_type(statement, 1);
+    switch (sqlite3_column_int(statement, 0)) {
+    case kIntKind: {
+        const std::int64_t held = sqlite3_column_int64(statement, 1);
+        if (type == SQLITE_INTEGER && held >= std::numeric_limits<int>::min() && held <= std::numeric_limits<int>::max())
+            return Value(static_cast<int>(held));
+        break;
+    }
+    case kFloatKind:
+        // SQLite cannot hold a NaN and binds it as NULL.
+        if (type == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
+        if (type == SQLITE_FLOAT) return Value(static_cast<float>(sqlite3_column_double(statement, 1)));
+        break;
+    case kStringKind:
+        if (type == SQLITE_TEXT) return Value(columnText(statement, 1));
+        break;
+    default: break;
+    }
+    return std::nullopt;  // a row this code never writes: read as absent
+}
+
+bool PreferenceStore::store(std::string_view key, const Value& value) {
+    sqlite3_stmt* const statement = replace_.get();
+    const StatementUse use(statement);
+    bindText(statement, 1, key);
+    if (const int* held = std::get_if<int>(&value)) {
+        sqlite3_bind_int(statement, 2, kIntKind);
+        sqlite3_bind_int(statement, 3, *held);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        sqlite3_bind_int(statement, 2, kFloatKind);
+        sqlite3_bind_double(statement, 3, *real);  // a float is exact as a double
+    } else {
+        sqlite3_bind_int(statement, 2, kStringKind);
+        bindText(statement, 3, std::get<std::string>(value));
+    }
+    // Outside a transaction the statement commits (and syncs) on its own.
+    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+    Log::error("cannot save preference '" + std::string(key) + "' to " + file_.string() + ": " +
+               prefs::lastError(db_.get()));
+    return false;
+}
+
+std::filesystem::path PreferenceStore::defaultDataDir() {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "knockout";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share" / "knockout";
+    return "knockout";
+}
+
+}  // namespace engine
