@@ -73,6 +73,7 @@ void SoundSource::release() {
 }
 
 void SoundSource::setClip(std::shared_ptr<const SoundClip> clip) {
+    if (clip == clip_) return;
     context_->makeCurrent();
     alSourceStop(main_.source);
     alSourcei(main_.source, AL_BUFFER, clip ? static_cast<ALint>(clip->buffer()) : 0);
@@ -81,27 +82,34 @@ void SoundSource::setClip(std::shared_ptr<const SoundClip> clip) {
 }
 
 void SoundSource::setVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (volume == volume_) return;
+    volume_ = volume;
     context_->makeCurrent();
     applyGain(main_);
     for (int i = 0; i < oneShotCount_; ++i) applyGain(oneShots_[static_cast<std::size_t>(i)]);
 }
 
 void SoundSource::setLooping(bool looping) {
+    if (looping == looping_) return;
     looping_ = looping;
     context_->makeCurrent();
     alSourcei(main_.source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
 }
 
 void SoundSource::setSpatialBlend(float blend) {
-    spatialBlend_ = std::clamp(blend, 0.0f, 1.0f);
+    blend = std::clamp(blend, 0.0f, 1.0f);
+    if (blend == spatialBlend_) return;
+    spatialBlend_ = blend;
     context_->makeCurrent();
     applyPlacement(main_);
     for (int i = 0; i < oneShotCount_; ++i) applyPlacement(oneShots_[static_cast<std::size_t>(i)]);
 }
 
 void SoundSource::setMinDistance(float distance) {
-    minDistance_ = std::max(distance, 0.001f);
+    distance = std::max(distance, 0.001f);
+    if (distance == minDistance_) return;
+    minDistance_ = distance;
     context_->makeCurrent();
     applyPlacement(main_);
     for (int i = 0; i < oneShotCount_; ++i) applyPlacement(oneShots_[static_cast<std::size_t>(i)]);

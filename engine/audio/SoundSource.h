@@ -32,7 +32,7 @@ public:
     SoundSource(SoundSource&&) noexcept;
     SoundSource& operator=(SoundSource&&) noexcept;
 
-    // Changing the clip stops the main clip.
+    // Changing the clip stops the main clip (setting the same one again changes nothing).
     void setClip(std::shared_ptr<const SoundClip> clip);
     const std::shared_ptr<const SoundClip>& clip() const { return clip_; }
 

@@ -1,0 +1,186 @@
+// Emitters on objects in a world, heard through the audio system's loopback mix.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/audio/SoundEmitter.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Ears {
+    float left = 0.0f;
+    float right = 0.0f;
+    float both() const { return std::sqrt(0.5f * (left * left + right * right)); }
+};
+
+Ears ears(std::span<const float> mix) {
+    double l = 0.0;
+    double r = 0.0;
+    const std::size_t frames = mix.size() / 2;
+    for (std::size_t i = 0; i < frames; ++i) {
+        l += static_cast<double>(mix[2 * i]) * mix[2 * i];
+        r += static_cast<double>(mix[2 * i + 1]) * mix[2 * i + 1];
+    }
+    const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
+    return {static_cast<float>(std::sqrt(l / n)), static_cast<float>(std::sqrt(r / n))};
+}
+
+class SoundEmitters : public ::testing::Test {
+protected:
+    SoundEmitters() {
+        registerAudioTypes();
+        audio = &world.emplace<AudioSystem>(world, AudioOutput::Loopback);
+    }
+
+    // Runs frames and returns what was heard over all of them.
+    Ears run(int frames) {
+        double l = 0.0;
+        double r = 0.0;
+        for (int i = 0; i < frames; ++i) {
+            world.runFrame(kFrame);
+            const Ears e = ears(audio->lastMix());
+            l += e.left * e.left;
+            r += e.right * e.right;
+        }
+        return {static_cast<float>(std::sqrt(l / frames)), static_cast<float>(std::sqrt(r / frames))};
+    }
+
+    SoundEmitter& emitter(const char* name, const char* sound) {
+        Object& o = world.createObject(name);
+        SoundEmitter& e = o.addComponent<SoundEmitter>();
+        e.setClip(SoundRef{sound});
+        return e;
+    }
+
+    World world{{KA_ASSET_DIR, 1}};
+    AudioSystem* audio = nullptr;
+};
+
+TEST_F(SoundEmitters, EachFrameMixesWhatTheFrameLasted) {
+    world.runFrame(kFrame);
+    EXPECT_EQ(audio->lastMix().size(), 2u * 735u);
+    world.runFrame(0.01);
+    EXPECT_EQ(audio->lastMix().size(), 2u * 441u);
+}
+
+TEST_F(SoundEmitters, AnEffectIsHeardUntilItEnds) {
+    SoundEmitter& hit = emitter("Hit", "PunchHit1");
+    ASSERT_NE(hit.loadedClip(), nullptr);
+    EXPECT_EQ(run(3).both(), 0.0f);
+
+    hit.play();
+    EXPECT_GT(run(6).both(), 0.02f);
+    const int frames = static_cast<int>(std::ceil(hit.loadedClip()->length() / kFrame));
+    run(frames);
+    EXPECT_FALSE(hit.isPlaying());
+    EXPECT_LT(run(3).both(), 1e-4f);
+}
+
+TEST_F(SoundEmitters, PlayOnCreateStartsWhenActiveAndDisablingStops) {
+    Object& holder = world.createObject("Music");
+    holder.setActive(false);
+    SoundEmitter& music = holder.addComponent<SoundEmitter>();
+    music.clip = SoundRef{"MenuMusic"};
+    music.loop = true;
+    music.playOnCreate = true;
+    run(2);
+    EXPECT_FALSE(music.isPlaying());
+
+    holder.setActive(true);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_GT(run(10).both(), 0.02f);
+
+    music.setEnabled(false);
+    EXPECT_FALSE(music.isPlaying());
+    run(2);
+    EXPECT_LT(run(3).both(), 1e-4f);
+}
+
+TEST_F(SoundEmitters, FieldsWrittenDirectlyApplyByTheEndOfTheFrame) {
+    SoundEmitter& music = emitter("Music", "Music");
+    music.setLoop(true);
+    music.play();
+    const float full = run(10).both();
+    music.volume = 0.25f;
+    run(1);  // the frame in which the new volume is applied
+    EXPECT_NEAR(run(20).both() / full, 0.25f, 0.08f);
+}
+
+TEST_F(SoundEmitters, SoundsAreLoadedOnceAndMissingOnesSaySo) {
+    LogCapture log;
+    const auto first = audio->clip("Whoosh1");
+    EXPECT_EQ(audio->clip("Whoosh1"), first);
+    EXPECT_EQ(audio->clip("NoSuchSound"), nullptr);
+    EXPECT_EQ(audio->clip("NoSuchSound"), nullptr);
+    EXPECT_EQ(log.count("audio: no sound named 'NoSuchSound' (looked for sounds/NoSuchSound.wav and sounds/NoSuchSound.ogg)"),
+              1);
+
+    SoundEmitter& silent = emitter("Silent", "NoSuchSound");
+    silent.play();
+    EXPECT_FALSE(silent.isPlaying());
+}
+
+TEST_F(SoundEmitters, WithoutAnAudioSystemAnEmitterIsSilent) {
+    World bare({KA_ASSET_DIR, 1});
+    LogCapture log;
+    SoundEmitter& e = bare.createObject("Lonely").addComponent<SoundEmitter>();
+    e.setClip(SoundRef{"PunchHit1"});
+    e.play();
+    EXPECT_FALSE(e.isPlaying());
+    EXPECT_TRUE(log.containsPart("the world has no audio system"));
+}
+
+TEST_F(SoundEmitters, TheListenerIsTheMainCamera) {
+    // The fight camera: at +z, turned to look down −z, so world −x is on the screen's right.
+    Object& camera = world.createObject("Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0.0f, 2.0f, 10.0f});
+    camera.transform().setRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+
+    // A steady mono tone: only mono sounds are placed in the world.
+    SoundEmitter& e = world.createObject("OnScreenRight").addComponent<SoundEmitter>();
+    e.setClip(test::tone(audio->device(), 1.0f));
+    e.setLoop(true);
+    e.setSpatialBlend(1.0f);
+    e.setMinDistance(2.0f);
+    e.object().transform().setPosition({-6.0f, 2.0f, 10.0f});
+    e.play();
+    run(2);
+    const Ears right = run(10);
+    EXPECT_GT(right.right, 2.0f * right.left);
+
+    // Moving the camera away makes it quieter: 6 m → 24 m is a quarter of the level.
+    camera.transform().setPosition({-6.0f, 2.0f, 34.0f});
+    run(2);
+    EXPECT_NEAR(run(10).both() / right.both(), 0.25f, 0.05f);
+}
+
+TEST_F(SoundEmitters, AMisspeltSoundInADataFileIsALoadError) {
+    const auto file = std::filesystem::path(KA_BINARY_DIR) / "audio_emitter_typo.json";
+    std::ofstream(file) << "{ \"objects\": [ { \"name\": \"Speaker\",\n"
+                           "  \"components\": [ { \"type\": \"SoundEmitter\", \"clip\": \"PunchHti1\" } ] } ] }\n";
+    try {
+        world.loadObjectsFromFile(file, "scenes/Typo.json");
+        FAIL() << "loaded";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.file(), "scenes/Typo.json");
+        EXPECT_EQ(e.field(), "clip");
+        EXPECT_EQ(e.where().line, 2);
+        EXPECT_NE(std::string(e.what()).find("no sound named 'PunchHti1'"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace engine
