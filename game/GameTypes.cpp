@@ -1,5 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "game/core/CoreTypes.h"
+
 namespace game {
-void registerGameTypes() {}
+
+void registerGameTypes() { registerCoreTypes(); }
+
 }  // namespace game

@@ -51,6 +51,13 @@ bool Component::invoke(std::string_view method, const MethodArg& arg) {
     return m->call(*this, arg);
 }
 
+bool Component::setObjectField(std::string_view field, const ObjectRef& value) {
+    const FieldInfo* f = type().findField(field);
+    if (!f || !f->assignObject) return false;
+    f->assignObject(this, value);
+    return true;
+}
+
 void Sequence::promise_type::unhandled_exception() {
     try {
         throw;

@@ -74,6 +74,8 @@ public:
 
     // Calls a method of this component by name (false when it has no such method).
     bool invoke(std::string_view method, const MethodArg& arg = {});
+    // Sets an object-reference field by name (false when there is no such field).
+    bool setObjectField(std::string_view field, const ObjectRef& value);
 
 private:
     friend class World;

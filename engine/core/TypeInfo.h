@@ -23,6 +23,8 @@ struct FieldInfo {
     Json defaultValue;
     std::function<void(void* self, const Json& value, ReadContext& ctx)> read;
     std::function<Json(const void* self)> write;
+    // Set for object-reference fields: lets code set the field by name at run time.
+    std::function<void(void* self, const ObjectRef& value)> assignObject;
 };
 
 struct MethodInfo {
@@ -89,6 +91,8 @@ public:
             Codec<M>::read(value, static_cast<T*>(self)->*member, ctx);
         };
         f.write = [member](const void* self) { return Codec<M>::write(static_cast<const T*>(self)->*member); };
+        if constexpr (std::is_same_v<M, ObjectRef>)
+            f.assignObject = [member](void* self, const ObjectRef& value) { static_cast<T*>(self)->*member = value; };
         info_.fieldIndex_[name] = info_.fields_.size();
         info_.fields_.push_back(std::move(f));
         return *this;
@@ -180,6 +184,10 @@ Describe<T>& Describe<T>::base() {
         copy.write = [write = f.write](const void* self) {
             return write(static_cast<const B*>(static_cast<const T*>(self)));
         };
+        if (f.assignObject)
+            copy.assignObject = [assign = f.assignObject](void* self, const ObjectRef& value) {
+                assign(static_cast<B*>(static_cast<T*>(self)), value);
+            };
         info_.fields_.push_back(std::move(copy));
     }
     for (const auto& m : b.methods()) {

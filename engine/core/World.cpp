@@ -102,6 +102,7 @@ Object& World::instantiate(const Template& source, Object* parent) {
     ObjectBuilder builder(*this, source.document());
     Object& root = builder.build(source.rootSpec(), "/root", nullptr);
     builder.resolveReferences();
+    root.setName(root.name() + "(Clone)");
     if (parent) root.setParent(parent, false);
     activateTree(root);
     return root;
@@ -112,6 +113,7 @@ Object& World::instantiate(const Template& source, const glm::vec3& position, co
     ObjectBuilder builder(*this, source.document());
     Object& root = builder.build(source.rootSpec(), "/root", nullptr);
     builder.resolveReferences();
+    root.setName(root.name() + "(Clone)");
     if (parent) root.setParent(parent, false);
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
@@ -259,6 +261,14 @@ void World::processDestroys() {
 }
 
 void World::keepAcrossScenes(Object& object) { object.root().persistent_ = true; }
+
+Component* World::findByTypeName(std::string_view typeName) const {
+    const TypeInfo* type = TypeRegistry::global().find(typeName);
+    if (!type) return nullptr;
+    for (Component* c : components_)
+        if (c && !c->isDestroyed() && c->object().activeInHierarchy() && &c->type() == type) return c;
+    return nullptr;
+}
 
 Object* World::findObject(std::string_view name) const {
     for (const auto& o : objects_)

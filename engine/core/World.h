@@ -43,7 +43,8 @@ public:
     // --- objects ---
     // A new, empty, active root object (or child of `parent`); its callbacks run at once.
     Object& createObject(std::string name, Object* parent = nullptr);
-    // A copy of the template's tree. Created/enabled callbacks run inside the call.
+    // A copy of the template's tree, its root named "<name>(Clone)". Created/enabled callbacks
+    // run inside the call.
     Object& instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                         Object* parent = nullptr);
     // As above but keeping the template's own position and rotation.
@@ -61,6 +62,9 @@ public:
     T* find() const;
     template <class T>
     std::vector<T*> findAll() const;
+    // A component of the class registered under that name: for code that looks up a manager
+    // whose class may not be part of the build.
+    Component* findByTypeName(std::string_view typeName) const;
     Object* findObject(std::string_view name) const;
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findAllWithTag(std::string_view tag) const;

@@ -64,6 +64,8 @@ TEST_F(ScenesTest, TemplateInstancesPointInsideTheirOwnCopy) {
     EXPECT_EQ(linkA->recorder.get(), a.findChild("Second")->component<Recorder>());
     EXPECT_NE(linkA->target.get(), linkB->target.get());
     EXPECT_EQ(b.transform().position(), glm::vec3(2, 0, 0));
+    EXPECT_EQ(a.name(), "First(Clone)");
+    EXPECT_EQ(a.findChild("Second")->name(), "Second") << "only the instance root is renamed";
 }
 
 TEST_F(ScenesTest, InstanceUnderAParentAndByMissingName) {

@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Fighter records, bootstrap and spawn.
+void registerCoreTypes();
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/core/LevelInit_SH12.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+void LevelInit_SH12::onCreate() {
+    settings = GameSettings::load(world());
+    if (settings) {
+        time().setScale(settings->timeScale);
+        time().setTargetFrameRate(settings->framerate);
+    }
+    // Managers are looked up by their class name, so a build without one of them still runs.
+    if (engine::Object* created = ensureManager("AudioPlayer", "AudioPlayer", createAudioPlayer))
+        audioplayer = created->ref();
+    ensureManager("InputManager", "InputManager", createInputManager);
+    ensureManager("UIManager_agwrhone", "UI", createUI);
+    ensureManager("CameraFollow", "GameCamera", createGameCamera);
+    if (playMusic && createAudioPlayer) callLater("PlayMusic", 1.0f);
+    if (!showMenuAtStart.empty()) ShowMenuAtStart();
+}
+
+engine::Object* LevelInit_SH12::ensureManager(const char* componentType, const char* templateName, bool create) {
+    if (!create || world().findByTypeName(componentType)) return nullptr;
+    auto source = world().resources().findTemplate(templateName);
+    if (!source) return nullptr;
+    return &world().instantiate(*source, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+}
+
+void LevelInit_SH12::PlayMusic() {
+    if (!audioplayer) return;
+    for (const auto& c : audioplayer->components())
+        if (c->type().name() == "AudioPlayer") {
+            c->invoke("playMusic", LevelMusic);
+            return;
+        }
+}
+
+void LevelInit_SH12::ShowMenuAtStart() {
+    if (engine::Component* screens = world().findByTypeName("UIManager_agwrhone"))
+        screens->invoke("ShowMenu", showMenuAtStart);
+    engine::Log::info("levelini");
+}
+
+void LevelInit_SH12::describe(engine::Describe<LevelInit_SH12>& d) {
+    d.field("LevelMusic", &LevelInit_SH12::LevelMusic)
+        .field("showMenuAtStart", &LevelInit_SH12::showMenuAtStart)
+        .field("playMusic", &LevelInit_SH12::playMusic)
+        .field("createUI", &LevelInit_SH12::createUI)
+        .field("createInputManager", &LevelInit_SH12::createInputManager)
+        .field("createAudioPlayer", &LevelInit_SH12::createAudioPlayer)
+        .field("createGameCamera", &LevelInit_SH12::createGameCamera)
+        .field("audioplayer", &LevelInit_SH12::audioplayer)
+        .method("PlayMusic", &LevelInit_SH12::PlayMusic)
+        .method("ShowMenuAtStart", &LevelInit_SH12::ShowMenuAtStart);
+}
+
+}  // namespace game
