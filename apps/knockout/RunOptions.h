@@ -1,0 +1,24 @@
+#pragma once
+// The runner's command line: the platform's own options (the game itself has none).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace knockout {
+
+struct RunOptions {
+    bool headless = false;
+    std::string scene;             // empty: the first scene of the build list
+    std::optional<long> frames;    // headless runs stop after this many frames
+    double fps = 60.0;             // headless frame step is 1 / fps
+    std::uint64_t seed = 1;
+    std::string dataDir;           // empty: the user's data folder
+    std::string logFile;
+    std::string assetDir;          // empty: the shipped assets
+};
+
+// Parses argv; on --help or an error prints the usage or the problem and returns the exit code.
+std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out);
+
+}  // namespace knockout
