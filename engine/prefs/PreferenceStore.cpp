@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <variant>
 
 namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.sqlite";
-// Long enough to wait out another process's commit, short enough not to stall a frame badly.
+// Long enough to wait out another process's commit; only two games sharing one file wait.
 constexpr int kBusyTimeoutMs = 1000;
 
 // How a value is stored in the kind column. Never renumber: files keep these.
@@ -48,6 +50,29 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
+// A row as written by write(); nothing for a row this code never writes.
+std::optional<std::variant<int, float, std::string>> readValue(sqlite3_stmt* row) {
+    const int type = sqlite3_column_type(row, 2);
+    switch (sqlite3_column_int(row, 1)) {
+    case kIntKind: {
+        const std::int64_t held = sqlite3_column_int64(row, 2);
+        if (type == SQLITE_INTEGER && held >= std::numeric_limits<int>::min() && held <= std::numeric_limits<int>::max())
+            return static_cast<int>(held);
+        break;
+    }
+    case kFloatKind:
+        // SQLite cannot hold a NaN and binds it as NULL.
+        if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+        if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, 2));
+        break;
+    case kStringKind:
+        if (type == SQLITE_TEXT) return columnText(row, 2);
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
 void prepareForWrites(sqlite3* db, bool fresh) {
     // WAL: a commit appends to the journal instead of rewriting pages in place. FULL syncs it
     // on every commit; a kill alone would need less, but a set should outlive a power cut too.
@@ -56,58 +81,53 @@ void prepareForWrites(sqlite3* db, bool fresh) {
     if (fresh) prefs::createSchema(db);
 }
 
+prefs::Connection connect(const std::filesystem::path& file) {
+    prefs::Connection db = prefs::openConnection(file.string());
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    return db;
+}
+
 void keepInMemory(const std::string& reason) {
     Log::error(reason + "; preferences are kept in memory for this session only");
 }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path dataDir)
-    : dataDir_(std::move(dataDir)), file_(dataDir_ / kFileName) {
-    db_ = openFile();
-    if (!db_) {
-        persistent_ = false;
-        db_ = prefs::openConnection(":memory:");
-        prefs::createSchema(db_.get());
+PreferenceStore::PreferenceStore(std::filesystem::path dataDir) : file_(dataDir / kFileName) {
+    try {
+        db_ = openFile(dataDir);
+        if (db_) replace_ = prefs::prepareKept(db_.get(), "REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+    } catch (const prefs::SqliteError& failure) {
+        replace_.reset();
+        db_.reset();  // the values loaded before the failure stay readable
+        keepInMemory("cannot open the preference store " + file_.string() + ": " + failure.what());
     }
-    select_ = prefs::prepareKept(db_.get(), "SELECT kind, value FROM prefs WHERE key = ?1");
-    replace_ = prefs::prepareKept(db_.get(), "REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
 }
 
-prefs::Connection PreferenceStore::openFile() {
+prefs::Connection PreferenceStore::openFile(const std::filesystem::path& dataDir) {
     std::error_code error;
-    std::filesystem::create_directories(dataDir_, error);
+    std::filesystem::create_directories(dataDir, error);
     if (error) {
-        keepInMemory("cannot create the data folder " + dataDir_.string() + ": " + error.message());
+        keepInMemory("cannot create the data folder " + dataDir.string() + ": " + error.message());
         return {};
     }
-    try {
-        prefs::Connection db = prefs::openConnection(file_.string());
-        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-        // Until the file is known to be ours, closing must not fold a journal into it: a file
-        // that is moved aside keeps its side files as they were found.
-        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        const prefs::FileCheck check = prefs::checkFile(db.get());
-        if (check.state == prefs::FileCheck::State::Invalid) {
-            db.reset();  // closed before its file is renamed
-            return openAfterMovingAside(check.problem);
-        }
-        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        if (sqlite3_db_readonly(db.get(), "main") == 1) {
-            if (check.state != prefs::FileCheck::State::Ready) {
-                keepInMemory("the preference store " + file_.string() + " is read-only and empty");
-                return {};
-            }
-            Log::error("the preference store " + file_.string() + " is read-only; changes will not be kept");
-            return db;
-        }
-        prepareForWrites(db.get(), check.state == prefs::FileCheck::State::Empty);
-        persistent_ = true;
-        return db;
-    } catch (const prefs::SqliteError& failure) {
-        keepInMemory("cannot open the preference store " + file_.string() + ": " + failure.what());
+    prefs::Connection db = connect(file_);
+    // Until the file is known to be ours, closing must not fold a journal into it: a file
+    // that is moved aside keeps its side files as they were found.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const prefs::FileCheck check = prefs::checkFile(db.get());
+    if (check.state == prefs::FileCheck::State::Invalid) {
+        db.reset();  // closed before its file is renamed
+        return openAfterMovingAside(check.problem);
+    }
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (check.state == prefs::FileCheck::State::Ready) load(db.get());
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        keepInMemory("the preference store " + file_.string() + " is read-only");
         return {};
     }
+    prepareForWrites(db.get(), check.state == prefs::FileCheck::State::Empty);
+    return db;
 }
 
 prefs::Connection PreferenceStore::openAfterMovingAside(const std::string& problem) {
@@ -119,95 +139,81 @@ prefs::Connection PreferenceStore::openAfterMovingAside(const std::string& probl
         return {};
     }
     Log::warning(what + "; moved it to " + aside.filename().string() + " and starting with defaults");
-    try {
-        prefs::Connection db = prefs::openConnection(file_.string());
-        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-        prepareForWrites(db.get(), true);
-        persistent_ = true;
-        return db;
-    } catch (const prefs::SqliteError& failure) {
-        keepInMemory("cannot create the preference store " + file_.string() + ": " + failure.what());
-        return {};
+    prefs::Connection db = connect(file_);
+    prepareForWrites(db.get(), true);
+    return db;
+}
+
+void PreferenceStore::load(sqlite3* db) {
+    const prefs::Statement rows = prefs::prepare(db, "SELECT key, kind, value FROM prefs");
+    int ignored = 0;
+    while (prefs::nextRow(db, rows.get())) {
+        if (std::optional<Value> value = readValue(rows.get())) {
+            values_.insert_or_assign(columnText(rows.get(), 0), std::move(*value));
+        } else {
+            ++ignored;
+        }
     }
+    if (ignored > 0)
+        Log::warning("the preference store " + file_.string() + " has " + std::to_string(ignored) +
+                     " values of an unknown kind; they read as absent");
 }
 
 int PreferenceStore::getInt(std::string_view key, int fallback) const {
-    const std::optional<Value> value = find(key);
-    const int* held = value ? std::get_if<int>(&*value) : nullptr;
+    const Value* value = find(key);
+    const int* held = value ? std::get_if<int>(value) : nullptr;
     return held ? *held : fallback;
 }
 
 float PreferenceStore::getFloat(std::string_view key, float fallback) const {
-    const std::optional<Value> value = find(key);
-    const float* held = value ? std::get_if<float>(&*value) : nullptr;
+    const Value* value = find(key);
+    const float* held = value ? std::get_if<float>(value) : nullptr;
     return held ? *held : fallback;
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view fallback) const {
-    std::optional<Value> value = find(key);
-    std::string* held = value ? std::get_if<std::string>(&*value) : nullptr;
-    return held ? std::move(*held) : std::string(fallback);
+    const Value* value = find(key);
+    const std::string* held = value ? std::get_if<std::string>(value) : nullptr;
+    return held ? *held : std::string(fallback);
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return find(key).has_value(); }
+bool PreferenceStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
 
-bool PreferenceStore::setInt(std::string_view key, int value) { return store(key, value); }
-bool PreferenceStore::setFloat(std::string_view key, float value) { return store(key, value); }
+bool PreferenceStore::setInt(std::string_view key, int value) { return write(key, value); }
+bool PreferenceStore::setFloat(std::string_view key, float value) { return write(key, value); }
 bool PreferenceStore::setString(std::string_view key, std::string_view value) {
-    return store(key, std::string(value));
+    return write(key, std::string(value));
 }
 
-std::optional<PreferenceStore::Value> PreferenceStore::find(std::string_view key) const {
-    sqlite3_stmt* const statement = select_.get();
-    const StatementUse use(statement);
-    bindText(statement, 1, key);
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_ROW) {
-        if (rc != SQLITE_DONE)
-            Log::error("cannot read preference '" + std::string(key) + "' from " + file_.string() + ": " +
+const PreferenceStore::Value* PreferenceStore::find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+bool PreferenceStore::write(std::string_view key, Value value) {
+    bool saved = false;
+    if (db_) {
+        sqlite3_stmt* const statement = replace_.get();
+        const StatementUse use(statement);
+        bindText(statement, 1, key);
+        if (const int* held = std::get_if<int>(&value)) {
+            sqlite3_bind_int(statement, 2, kIntKind);
+            sqlite3_bind_int(statement, 3, *held);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            sqlite3_bind_int(statement, 2, kFloatKind);
+            sqlite3_bind_double(statement, 3, *real);  // a float is exact as a double
+        } else {
+            sqlite3_bind_int(statement, 2, kStringKind);
+            bindText(statement, 3, std::get<std::string>(value));
+        }
+        // Outside a transaction the statement commits (and syncs) on its own.
+        saved = sqlite3_step(statement) == SQLITE_DONE;
+        if (!saved)
+            Log::error("cannot save preference '" + std::string(key) + "' to " + file_.string() + ": " +
                        prefs::lastError(db_.get()));
-        return std::nullopt;
     }
-    const int type = sqlite3_column_type(statement, 1);
-    switch (sqlite3_column_int(statement, 0)) {
-    case kIntKind: {
-        const std::int64_t held = sqlite3_column_int64(statement, 1);
-        if (type == SQLITE_INTEGER && held >= std::numeric_limits<int>::min() && held <= std::numeric_limits<int>::max())
-            return Value(static_cast<int>(held));
-        break;
-    }
-    case kFloatKind:
-        // SQLite cannot hold a NaN and binds it as NULL.
-        if (type == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
-        if (type == SQLITE_FLOAT) return Value(static_cast<float>(sqlite3_column_double(statement, 1)));
-        break;
-    case kStringKind:
-        if (type == SQLITE_TEXT) return Value(columnText(statement, 1));
-        break;
-    default: break;
-    }
-    return std::nullopt;  // a row this code never writes: read as absent
-}
-
-bool PreferenceStore::store(std::string_view key, const Value& value) {
-    sqlite3_stmt* const statement = replace_.get();
-    const StatementUse use(statement);
-    bindText(statement, 1, key);
-    if (const int* held = std::get_if<int>(&value)) {
-        sqlite3_bind_int(statement, 2, kIntKind);
-        sqlite3_bind_int(statement, 3, *held);
-    } else if (const float* real = std::get_if<float>(&value)) {
-        sqlite3_bind_int(statement, 2, kFloatKind);
-        sqlite3_bind_double(statement, 3, *real);  // a float is exact as a double
-    } else {
-        sqlite3_bind_int(statement, 2, kStringKind);
-        bindText(statement, 3, std::get<std::string>(value));
-    }
-    // Outside a transaction the statement commits (and syncs) on its own.
-    if (sqlite3_step(statement) == SQLITE_DONE) return true;
-    Log::error("cannot save preference '" + std::string(key) + "' to " + file_.string() + ": " +
-               prefs::lastError(db_.get()));
-    return false;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    return saved;
 }
 
 std::filesystem::path PreferenceStore::defaultDataDir() {

@@ -3,27 +3,30 @@
 // one SQLite file, prefs.sqlite in the data folder.
 //
 // Durability: every set is its own committed transaction in a WAL journal with synchronous
-// FULL, so a value whose set returned survives a kill of the process (and a power cut), and a
-// kill at any moment leaves a file that SQLite recovers on the next open.
+// FULL, so a value whose set returned true survives a kill of the process (and a power cut),
+// and a kill at any moment leaves a file that SQLite recovers on the next open. Reads come
+// from a copy of the values loaded at open and kept current by the sets: a read costs a map
+// lookup and no file locking, so game code may read settings whenever it likes.
 //
 // Damage: a file that is not a store (not SQLite, damaged or truncated, another program's
 // database, a schema version this build does not read) is renamed to
 // prefs.sqlite.corrupt-<time>, with its side files, one warning line says why, and the store
 // starts empty.
 //
-// Failure to reach the file never throws: a game that cannot save its settings should still
-// start. If the data folder cannot be created or the file cannot be opened or read, one error
-// line names the path and the reason and the store keeps its values in memory for the session
-// (persistent() is false). A read-only file stays readable, and its sets fail. A set that
-// fails logs an error and returns false. Only if SQLite cannot even open an in-memory
-// database does the constructor throw (std::runtime_error).
+// Failure to reach the file does not throw: a game that cannot save its settings should
+// still start. If the data folder cannot be created, or the file cannot be opened, read or
+// written (a read-only file keeps its values readable), one error line names the path and
+// SQLite's reason, and the store runs for the session in memory: persistent() is false, sets
+// hold until exit and return false. A set that fails later logs an error and returns false;
+// its value still holds for the session.
 //
-// Main thread only. Other processes may open the same file before, after or alongside this
-// one: SQLite's file locks and a short busy timeout keep them apart.
+// Main thread only. Other processes may open the same file before or after this one; two at
+// once keep the file sound (SQLite's locks and a short busy timeout), and each reads the
+// values it loaded plus its own sets.
 #include "engine/prefs/Sqlite.h"
 
 #include <filesystem>
-#include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,7 +45,7 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = "") const;
     bool hasKey(std::string_view key) const;
 
-    // Written through before returning true; a set replaces a value of any kind.
+    // True once the value is committed to the file. A set replaces a value of any kind.
     bool setInt(std::string_view key, int value);
     bool setFloat(std::string_view key, float value);
     bool setString(std::string_view key, std::string_view value);
@@ -53,21 +56,20 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     // False when the values live in memory only (see above).
-    bool persistent() const { return persistent_; }
+    bool persistent() const { return db_ != nullptr; }
 
 private:
     using Value = std::variant<int, float, std::string>;
 
-    prefs::Connection openFile();
+    prefs::Connection openFile(const std::filesystem::path& dataDir);
     prefs::Connection openAfterMovingAside(const std::string& problem);
-    std::optional<Value> find(std::string_view key) const;
-    bool store(std::string_view key, const Value& value);
+    void load(sqlite3* db);
+    const Value* find(std::string_view key) const;
+    bool write(std::string_view key, Value value);
 
-    std::filesystem::path dataDir_;
     std::filesystem::path file_;
-    bool persistent_ = false;
-    prefs::Connection db_;  // declared before the statements, so it is closed after them
-    prefs::Statement select_;
+    std::map<std::string, Value, std::less<>> values_;  // what the file holds, plus failed sets
+    prefs::Connection db_;  // empty when in memory; declared first, so it is closed last
     prefs::Statement replace_;
 };
 

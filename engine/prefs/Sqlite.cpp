@@ -7,7 +7,7 @@ namespace {
 
 [[noreturn]] void fail(sqlite3* db, int rc) { throw SqliteError(rc & 0xff, lastError(db)); }
 
-Statement prepare(sqlite3* db, std::string_view sql, unsigned flags) {
+Statement prepareWith(sqlite3* db, std::string_view sql, unsigned flags) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &raw, nullptr);
     Statement statement(raw);
@@ -17,11 +17,8 @@ Statement prepare(sqlite3* db, std::string_view sql, unsigned flags) {
 
 // Steps to the first row; returns the statement positioned on it, or empty without a row.
 Statement firstRow(sqlite3* db, std::string_view sql) {
-    Statement statement = prepare(db, sql, 0);
-    const int rc = sqlite3_step(statement.get());
-    if (rc == SQLITE_ROW) return statement;
-    if (rc != SQLITE_DONE) fail(db, rc);
-    return {};
+    Statement statement = prepare(db, sql);
+    return nextRow(db, statement.get()) ? std::move(statement) : Statement();
 }
 
 }  // namespace
@@ -41,7 +38,16 @@ Connection openConnection(const std::string& location) {
     return db;
 }
 
-Statement prepareKept(sqlite3* db, std::string_view sql) { return prepare(db, sql, SQLITE_PREPARE_PERSISTENT); }
+Statement prepare(sqlite3* db, std::string_view sql) { return prepareWith(db, sql, 0); }
+
+Statement prepareKept(sqlite3* db, std::string_view sql) { return prepareWith(db, sql, SQLITE_PREPARE_PERSISTENT); }
+
+bool nextRow(sqlite3* db, sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) fail(db, rc);
+    return false;
+}
 
 void execute(sqlite3* db, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);

@@ -34,8 +34,11 @@ private:
 
 // Opens for reading and writing, creating the file if it is absent; ":memory:" works too.
 Connection openConnection(const std::string& location);
+Statement prepare(sqlite3* db, std::string_view sql);
 // A statement kept for the connection's lifetime (SQLite plans for reuse).
 Statement prepareKept(sqlite3* db, std::string_view sql);
+// Steps to the next row: true on a row, false when done.
+bool nextRow(sqlite3* db, sqlite3_stmt* statement);
 // Runs one or more statements that return no rows.
 void execute(sqlite3* db, const char* sql);
 // The first column of the first row as text or as an integer ("" or 0 without a row).

@@ -14,7 +14,7 @@ namespace {
 // The value column has no declared type, so SQLite keeps each value in the storage class it
 // was bound with (INTEGER, REAL or TEXT) and never converts between them.
 constexpr const char* kCreateTable = R"sql(
-    CREATE TABLE prefs (
+    CREATE TABLE IF NOT EXISTS prefs (
         key   TEXT PRIMARY KEY NOT NULL,
         kind  INTEGER NOT NULL,
         value
@@ -95,7 +95,7 @@ FileCheck checkFile(sqlite3* db) {
 
 void createSchema(sqlite3* db) {
     try {
-        const std::string sql = std::string("BEGIN;") + kCreateTable +
+        const std::string sql = std::string("BEGIN IMMEDIATE;") + kCreateTable +
                                 "PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
         execute(db, sql.c_str());
     } catch (const SqliteError&) {

@@ -405,7 +405,7 @@ TEST_F(PreferenceStoreTest, KeepsValuesInMemoryWhenNoFileCanBeUsed) {
         EXPECT_NE(log.lines[0].text.find(c.named.string()), std::string::npos) << log.lines[0].text;
         EXPECT_FALSE(store.persistent());
         EXPECT_EQ(store.getInt("volume", 4), 4);
-        EXPECT_TRUE(store.setInt("volume", 6));
+        EXPECT_FALSE(store.setInt("volume", 6));  // not saved, but held for the session
         EXPECT_EQ(store.getInt("volume"), 6);
     }
     EXPECT_TRUE(fs::is_directory(dir / "folder-store" / "prefs.sqlite"));
