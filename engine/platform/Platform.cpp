@@ -1,0 +1,53 @@
+#include "engine/platform/Platform.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/PlatformEvents.h"
+
+namespace engine {
+
+Platform::Platform(World& world, PlatformOptions options)
+    : world_(world), options_(std::move(options)), links_(options_.linkOpener) {
+    if (!options_.headless) {
+        try {
+            sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER, "the window and input");
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(e.what()) + " (without a display, run with --headless)");
+        }
+    }
+    setQualityLevel(options_.qualityLevel);
+}
+
+std::string_view Platform::platformName() {
+#if defined(__ANDROID__)
+    return "Android";
+#else
+    return "Linux";
+#endif
+}
+
+void Platform::setQualityLevel(int index) {
+    const int clamped = std::clamp(index, 0, qualityLevelCount() - 1);
+    if (clamped != index)
+        Log::warning("quality level " + std::to_string(index) + " does not exist; using " + std::to_string(clamped));
+    qualityLevel_ = clamped;
+}
+
+void Platform::quit() { world_.requestQuit(); }
+
+Platform& installPlatform(World& world, PlatformOptions options) {
+    if (!world.get<PlatformEvents>()) world.emplace<PlatformEvents>();
+    if (!world.get<Screen>()) world.emplace<Screen>();
+    const bool headless = options.headless;
+    Platform& platform = world.emplace<Platform>(world, std::move(options));
+    if (!headless) world.emplace<EventPump>(world);
+    return platform;
+}
+
+}  // namespace engine

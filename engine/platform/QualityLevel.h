@@ -1,0 +1,19 @@
+#pragma once
+// What one quality level costs the renderer. Levels are chosen by index (0 is the cheapest).
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+struct QualityLevel {
+    std::string_view name;
+    int shadowMapSize = 0;    // texels per side; 0 turns shadows off
+    int msaaSamples = 1;      // 1 = no multisampling
+    float renderScale = 1.f;  // the 3D view's resolution relative to the window (the UI is always full size)
+    friend bool operator==(const QualityLevel&, const QualityLevel&) = default;
+};
+
+// Low, Medium, High.
+std::span<const QualityLevel> qualityLevels();
+
+}  // namespace engine
