@@ -1,9 +1,13 @@
 #include "game/GameTypes.h"
 
 #include "game/core/CoreTypes.h"
+#include "game/shell/ShellAudioTypes.h"
 
 namespace game {
 
-void registerGameTypes() { registerCoreTypes(); }
+void registerGameTypes() {
+    registerCoreTypes();
+    registerShellAudioTypes();
+}
 
 }  // namespace game

@@ -1,12 +1,17 @@
 #include "apps/knockout/Runtime.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/GameTypes.h"
 
 namespace knockout {
 
-void Runtime::registerAllTypes() { game::registerGameTypes(); }
+void Runtime::registerAllTypes() {
+    engine::registerAudioTypes();
+    game::registerGameTypes();
+}
 
 std::filesystem::path Runtime::shippedAssets() { return KA_DEFAULT_ASSET_DIR; }
 
@@ -17,6 +22,9 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
     const std::filesystem::path data =
         options_.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : std::filesystem::path(options_.dataDir);
     world_->emplace<engine::PreferenceStore>(data);
+    // Systems in frame order.
+    world_->emplace<engine::AudioSystem>(*world_, options_.headless ? engine::AudioOutput::Loopback
+                                                                    : engine::AudioOutput::Speakers);
 }
 
 Runtime::~Runtime() {
