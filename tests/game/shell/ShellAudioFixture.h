@@ -1,0 +1,60 @@
+#pragma once
+// A headless world with the audio system on the loopback device and the shell's sound players
+// registered; frames of 1/60 s.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "game/shell/ShellAudioTypes.h"
+
+namespace game::test {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+inline float rmsOf(std::span<const float> mix) {
+    double sum = 0.0;
+    for (const float s : mix) sum += static_cast<double>(s) * s;
+    return mix.empty() ? 0.f : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
+}
+
+class ShellAudio : public ::testing::Test {
+protected:
+    explicit ShellAudio(std::filesystem::path assets = KA_ASSET_DIR) : world({std::move(assets), 7}) {
+        registerShellAudioTypes();
+        audio = &world.emplace<engine::AudioSystem>(world, engine::AudioOutput::Loopback);
+    }
+
+    // Runs frames; returns the loudness heard over them.
+    float run(int frames) {
+        double sum = 0.0;
+        for (int i = 0; i < frames; ++i) {
+            world.runFrame(kFrame);
+            const float r = rmsOf(audio->lastMix());
+            sum += static_cast<double>(r) * r;
+        }
+        return static_cast<float>(std::sqrt(sum / frames));
+    }
+
+    int countObjects(const std::string& name) const {
+        int n = 0;
+        for (engine::Object* root : world.roots()) n += countIn(*root, name);
+        return n;
+    }
+
+    engine::World world;
+    engine::AudioSystem* audio = nullptr;
+
+private:
+    static int countIn(engine::Object& o, const std::string& name) {
+        int n = o.name() == name && !o.isBeingDestroyed() ? 1 : 0;
+        for (engine::Object* c : o.children()) n += countIn(*c, name);
+        return n;
+    }
+};
+
+}  // namespace game::test
