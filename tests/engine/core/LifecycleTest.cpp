@@ -39,9 +39,10 @@ TEST_F(LifecycleTest, CallbacksRunInOrderAcrossFrames) {
     world.destroy(o);
     EXPECT_TRUE(o.ref().alive()) << "destroy is deferred to the end of the frame";
     journal().clear();
+    const int framesBefore = Recorder::frameCallsOfAll();
     world.runFrame(kStep);
     EXPECT_EQ(journal(), (std::vector<std::string>{"a:disable", "a:destroy"}));
-    EXPECT_EQ(r.frames, 1) << "an object marked for destruction gets no more frame callbacks";
+    EXPECT_EQ(Recorder::frameCallsOfAll(), framesBefore) << "an object marked for destruction gets no more frame callbacks";
 }
 
 TEST_F(LifecycleTest, DisabledComponentStartsWhenNextEnabled) {

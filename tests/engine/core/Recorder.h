@@ -23,7 +23,15 @@ public:
     void onCreate() override { note("create"); }
     void onEnable() override { note("enable"); }
     void onStart() override { note("start"); }
-    void onFrame() override { ++frames; }
+    void onFrame() override {
+        ++frames;
+        ++frameCallsOfAll();
+    }
+    // Frame callbacks of every recorder, readable after a recorder is gone.
+    static int& frameCallsOfAll() {
+        static int count = 0;
+        return count;
+    }
     void onPhysicsStep() override { ++physicsSteps; }
     void onAfterAnimation() override { ++afterAnimation; }
     void onDisable() override { note("disable"); }
