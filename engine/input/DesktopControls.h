@@ -1,0 +1,66 @@
+#pragma once
+// Plays the on-screen controls from a keyboard or game pad. The game on a phone reads only
+// its on-screen controls, so on the desktop held keys become virtual touches on those
+// controls by name: a button key holds a touch on its button, the arrow keys or a stick drag
+// a touch from the centre of the joystick. Read from assets/input/desktop_controls.json.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/JsonDocument.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/PointerTarget.h"
+
+namespace engine {
+
+class InputSystem;
+
+struct DesktopButton {
+    std::vector<int> keys;             // any of these held presses the button
+    std::vector<std::string> targets;  // the first of these on screen is pressed
+};
+
+struct DesktopStick {
+    std::vector<std::string> targets;
+    std::vector<int> left, right, up, down;
+    std::string axisX, axisY;  // named axes read when no key is held (empty: none)
+    float reach = 40.f;        // UI units from the centre that a full deflection drags to
+};
+
+class DesktopControls {
+public:
+    DesktopControls() = default;
+    DesktopControls(std::vector<DesktopButton> buttons, std::vector<DesktopStick> sticks);
+
+    // Throw LoadError naming the file, position and field of a bad entry.
+    static DesktopControls load(const std::filesystem::path& path, const std::string& displayName);
+    static DesktopControls parse(std::string text, const std::string& displayName);
+
+    const std::vector<DesktopButton>& buttons() const { return buttons_; }
+    const std::vector<DesktopStick>& sticks() const { return sticks_; }
+
+    // The virtual touches for this frame's keys and axes (device Desktop).
+    void update(const InputSystem& input, const TargetQuery& targets, std::vector<InputEvent>& out);
+
+private:
+    struct Touch {
+        bool keyHeld = false;  // buttons: the keys were held last frame
+        bool down = false;     // the virtual touch is down
+        std::string target;    // what it pressed
+        glm::vec2 centre{0.f};
+        glm::vec2 at{0.f};
+    };
+    static DesktopControls fromDocument(const JsonDocument& doc);
+    void updateButton(std::size_t index, const InputSystem& input, const TargetQuery& targets,
+                      std::vector<InputEvent>& out);
+    void updateStick(std::size_t index, const InputSystem& input, const TargetQuery& targets,
+                     std::vector<InputEvent>& out);
+
+    std::vector<DesktopButton> buttons_;
+    std::vector<DesktopStick> sticks_;
+    std::vector<Touch> touches_;  // buttons first, then sticks
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A scripted input device: what keys, pad buttons, pad axes and pointers do at which frames.
+// The same line format serves hand-written scripts (--input) and recordings (--record,
+// --replay); docs/input-script.md describes it.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+struct ScriptCommand {
+    enum class Kind : std::uint8_t { Press, Release, PadAxis, Down, Move, Up };
+    // Where a pointer command puts the pointer.
+    enum class Where : std::uint8_t { Current, At, On, By };
+
+    std::uint64_t frame = 0;
+    Kind kind = Kind::Press;
+    InputDevice device = InputDevice::Script;
+    int code = 0;      // key code, PadAxis or pointer id
+    float value = 0;   // pad axis value
+    Where where = Where::Current;
+    glm::vec2 point{0.f};  // At: window pixels; By: offset in window pixels
+    std::string target;    // On: the UI object's name
+    int over = 1;          // Move: frames the movement takes
+    int line = 0;          // in the source file, for messages
+};
+
+class InputScript {
+public:
+    InputScript() = default;
+    // Throw LoadError naming the file, line and column of a bad line.
+    static InputScript load(const std::filesystem::path& path);
+    static InputScript parse(const std::string& text, const std::string& displayName);
+
+    const std::string& name() const { return name_; }
+    // Ordered by frame; commands of one frame keep their order in the file.
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+    std::uint64_t lastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
+
+private:
+    std::string name_;
+    std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace engine
