@@ -148,7 +148,7 @@ TEST_F(AudioPlayerTest, APositionedSoundIsPlacedInTheWorldAndGoesWhenItsClipEnds
 TEST_F(AudioPlayerTest, EachMusicCallMakesAMusicObjectOfItsOwn) {
     AudioPlayer& player = makePlayer({item("Music", {"Music", "MenuMusic"})});
     player.playMusic("Music");
-    player.playMusic("Music");
+    ASSERT_TRUE(player.invoke("playMusic", std::string("Music")));  // as the fight bootstrap calls it
     const auto music = emittersOf("Music");
     ASSERT_EQ(music.size(), 2u);
     for (const SoundEmitter* e : music) {
