@@ -1,0 +1,152 @@
+#include "game/core/UnitAnimator.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/FighterLinks.h"
+#include "game/core/MathUtilities.h"
+#include "game/shell/GlobalAudioPlayer.h"
+
+namespace game {
+
+void UnitAnimator::describe(engine::Describe<UnitAnimator>& d) {
+    d.field("currentDirection", &UnitAnimator::currentDirection)
+        .field("DustEffectLand", &UnitAnimator::DustEffectLand)
+        .field("DustEffectJump", &UnitAnimator::DustEffectJump)
+        .field("HitEffect", &UnitAnimator::HitEffect)
+        .field("DefendEffect", &UnitAnimator::DefendEffect)
+        .field("animator", &UnitAnimator::animator)
+        .field("isplayer", &UnitAnimator::isplayer)
+        .method("SetAnimatorTrigger", &UnitAnimator::SetAnimatorTrigger)
+        .method("ShowHitEffect", &UnitAnimator::ShowHitEffect)
+        .method("ShowDefendEffect", &UnitAnimator::ShowDefendEffect)
+        .method("ShowDustEffectLand", &UnitAnimator::ShowDustEffectLand)
+        .method("ShowDustEffectJump", &UnitAnimator::ShowDustEffectJump)
+        .method("AddForce", &UnitAnimator::AddForce)
+        .method("Ready", &UnitAnimator::Ready)
+        .method("Check4Hit", &UnitAnimator::Check4Hit)
+        .method("PlaySFX", &UnitAnimator::PlaySFX)
+        .method("CamShake", &UnitAnimator::CamShake)
+        .method("SpawnProjectile", &UnitAnimator::SpawnProjectile);
+}
+
+void UnitAnimator::onCreate() {
+    if (!animator) animator = component<engine::Animator>();
+    const engine::Object* parent = fighter();
+    isplayer = parent != nullptr && parent->hasTag("Player");
+    currentDirection = DIRECTION::Right;
+}
+
+void UnitAnimator::SetAnimatorTrigger(const std::string& triggerName) {
+    if (auto* a = animator.get()) a->setTrigger(triggerName);
+}
+
+void UnitAnimator::SetAnimatorBool(const std::string& name, bool state) {
+    if (auto* a = animator.get()) a->setBool(name, state);
+}
+
+void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
+    if (auto* a = animator.get()) a->setFloat(name, value);
+}
+
+void UnitAnimator::showEffect(const engine::TemplateRef& effect, float height) {
+    if (!effect) return;
+    world().instantiate(*effect.get(), transform().position() + glm::vec3(0.f, height, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+}
+
+void UnitAnimator::ShowHitEffect() { showEffect(HitEffect, kHitEffectHeight); }
+void UnitAnimator::ShowDefendEffect() { showEffect(DefendEffect, kDefendEffectHeight); }
+void UnitAnimator::ShowDustEffectLand() { showEffect(DustEffectLand, kDustEffectHeight); }
+void UnitAnimator::ShowDustEffectJump() { showEffect(DustEffectJump, kDustEffectHeight); }
+
+void UnitAnimator::AddForce(float force) { startSequence(PushSequence(force), "PushSequence"); }
+
+engine::Sequence UnitAnimator::PushSequence(float force) {
+    const float startDir = facingSign(currentDirection);
+    const engine::Object* parent = fighter();
+    engine::Ref<engine::RigidBody> body = parent ? parent->component<engine::RigidBody>() : nullptr;
+    float t = 0.f;
+    co_await engine::physicsStep();
+    while (t < 1.f) {
+        if (auto* rb = body.get()) {
+            const float speed = startDir * std::lerp(force, rb->velocity().y, Sinerp(0.f, 1.f, t));
+            rb->setVelocity({speed, 0.f, 0.f});
+        }
+        t += time().fixedStep() * kPushSpeed;
+        co_await engine::nextFrame();
+        co_await engine::physicsStep();
+    }
+}
+
+engine::Sequence UnitAnimator::FlickerSequence(float delayBeforeStart) {
+    co_await engine::seconds(delayBeforeStart);
+    auto renderers = object().componentsInChildren<engine::MeshRenderer>(true);
+    engine::Object* root = fighter() ? fighter() : &object();
+    if (renderers.empty()) {
+        world().destroy(*root);
+        co_return;
+    }
+    std::vector<engine::Ref<engine::MeshRenderer>> parts(renderers.begin(), renderers.end());
+    float t = 0.f;
+    while (t < 1.f) {
+        const float frequency = 15.f + 20.f * clamp01(Coserp(0.f, 1.f, t));
+        const bool visible = std::sin(static_cast<float>(time().gameTime()) * frequency) > 0.f;
+        for (auto& r : parts)
+            if (auto* mr = r.get()) mr->visible = visible;
+        t += time().delta() * 0.5f;
+        co_await engine::nextFrame();
+    }
+    for (auto& r : parts)
+        if (auto* mr = r.get()) mr->visible = false;
+    world().destroy(*root);
+}
+
+void UnitAnimator::Ready() {
+    engine::Object* parent = fighter();
+    if (!parent) return;
+    if (auto* logic = findComponentByTypeName(*parent, isplayer ? kPlayerCombatType : kEnemyAIType))
+        logic->invoke(isplayer ? "Ready" : kEnemyReadyMethod);
+}
+
+void UnitAnimator::Check4Hit() {
+    engine::Object* parent = fighter();
+    const std::string parentName = parent ? parent->name() : std::string("(no parent)");
+    engine::Component* logic =
+        parent ? findComponentByTypeName(*parent, isplayer ? kPlayerCombatType : kEnemyAIType) : nullptr;
+    if (!logic) {
+        engine::Log::warning(isplayer ? fmt::format("No PlayerCombat component found on {}", parentName)
+                                      : fmt::format("No EnemyAI component found on {}", parentName));
+        return;
+    }
+    logic->invoke("CheckForHit");
+}
+
+void UnitAnimator::PlaySFX(const std::string& sfxName) {
+    GlobalAudioPlayer::PlaySFXAtPosition(sfxName, transform().position() + glm::vec3(0.f, 1.f, 0.f));
+}
+
+void UnitAnimator::CamShake(float intensity) {
+    for (engine::Object* cam : world().findAllWithTag("MainCamera"))
+        if (auto* shake = findComponentByTypeName(*cam, "CamShake")) {
+            shake->invoke("Shake", intensity);
+            return;
+        }
+}
+
+void UnitAnimator::SpawnProjectile(const std::string& name) {
+    engine::Log::info("spawn");
+    engine::Object* shot = world().instantiate(name, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    engine::Object* parent = fighter();
+    if (!shot || !parent) return;
+    const bool player = findComponentByTypeName(*parent, kPlayerCombatType) != nullptr;
+    const bool enemy = findComponentByTypeName(*parent, kEnemyAIType) != nullptr;
+    if (player) engine::Log::info("player" + parent->name());
+    if (enemy) engine::Log::info("enemy" + parent->name());
+}
+
+}  // namespace game

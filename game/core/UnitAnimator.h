@@ -1,0 +1,64 @@
+#pragma once
+// The bridge between a fighter's logic (on the root object) and its animated model (on the
+// child this component sits on). Logic sets animator parameters through it; clip events call
+// its methods by name (Check4Hit, Ready, PlaySFX, CamShake, SpawnProjectile) and it forwards
+// them to the fighter's combat or AI component on the parent. It also shows the hit, block
+// and dust effects, runs short pushes on the parent's body and the death flicker.
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "game/core/Direction.h"
+
+namespace game {
+
+class UnitAnimator : public engine::Component {
+public:
+    DIRECTION currentDirection = DIRECTION::Right;
+    engine::TemplateRef DustEffectLand;
+    engine::TemplateRef DustEffectJump;
+    engine::TemplateRef HitEffect;
+    engine::TemplateRef DefendEffect;
+    engine::Ref<engine::Animator> animator;
+    bool isplayer = false;
+
+    // Heights above this object at which the effects appear.
+    static constexpr float kHitEffectHeight = 1.6f;
+    static constexpr float kDefendEffectHeight = 1.3f;
+    static constexpr float kDustEffectHeight = 0.13f;
+    // A push lasts 1 / kPushSpeed seconds of physics time.
+    static constexpr float kPushSpeed = 8.f;
+
+    void onCreate() override;
+
+    // --- called by the fighter's logic ---
+    void SetAnimatorTrigger(const std::string& triggerName);
+    void SetAnimatorBool(const std::string& name, bool state);
+    void SetAnimatorFloat(const std::string& name, float value);
+    void SetDirection(DIRECTION dir) { currentDirection = dir; }
+    void ShowHitEffect();
+    void ShowDefendEffect();
+    void ShowDustEffectLand();
+    void ShowDustEffectJump();
+    // Starts PushSequence(force): negative pushes against the facing, positive along it.
+    void AddForce(float force);
+    engine::Sequence PushSequence(float force);
+    engine::Sequence FlickerSequence(float delayBeforeStart);
+
+    // --- called by clip events ---
+    void Ready();
+    void Check4Hit();
+    void PlaySFX(const std::string& sfxName);
+    void CamShake(float intensity);
+    void SpawnProjectile(const std::string& name);
+
+    // The fighter's root (this object's parent), or nullptr when the model stands alone.
+    engine::Object* fighter() const { return object().parent(); }
+
+    static void describe(engine::Describe<UnitAnimator>& d);
+
+private:
+    void showEffect(const engine::TemplateRef& effect, float height);
+};
+
+}  // namespace game
