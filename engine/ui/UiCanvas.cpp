@@ -1,0 +1,28 @@
+#include "engine/ui/UiCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void UiCanvas::onEnable() {
+    if (auto* ui = world().get<UiSystem>()) ui->canvasesChanged();
+}
+
+void UiCanvas::onDisable() {
+    if (auto* ui = world().get<UiSystem>()) ui->canvasesChanged();
+}
+
+float UiCanvas::scaleFor(glm::vec2 window) const {
+    if (referenceSize.x <= 0.f || referenceSize.y <= 0.f || window.x <= 0.f || window.y <= 0.f) return 1.f;
+    const float m = std::clamp(match, 0.f, 1.f);
+    // Blending in log space keeps the scale the same for a window and its transpose.
+    const float byWidth = std::log(window.x / referenceSize.x);
+    const float byHeight = std::log(window.y / referenceSize.y);
+    return std::exp(byWidth + (byHeight - byWidth) * m);
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/ui/UiLayout.h"
+
+#include <array>
+
+#include "engine/core/World.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSlider.h"
+#include "engine/ui/UiText.h"
+
+namespace engine {
+namespace {
+
+bool underAnotherCanvas(const Object& object) {
+    for (const Object* o = object.parent(); o; o = o->parent())
+        if (o->component<UiCanvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
+void UiLayout::clear() {
+    nodes_.clear();
+    canvases_.clear();
+    canvasesDirty_ = true;
+}
+
+void UiLayout::refreshCanvases(World& world) {
+    canvases_.clear();
+    for (UiCanvas* c : world.findAll<UiCanvas>())
+        if (c->enabled() && !underAnotherCanvas(c->object())) canvases_.emplace_back(c);
+    canvasesDirty_ = false;
+}
+
+void UiLayout::build(World& world, glm::vec2 window) {
+    if (canvasesDirty_) refreshCanvases(world);
+    nodes_.clear();
+    // Sort orders may change at any time; an insertion sort keeps equal orders in creation order.
+    for (std::size_t i = 1; i < canvases_.size(); ++i)
+        for (std::size_t j = i; j > 0; --j) {
+            const UiCanvas* a = canvases_[j - 1].get();
+            const UiCanvas* b = canvases_[j].get();
+            if (!a || !b || a->sortOrder <= b->sortOrder) break;
+            std::swap(canvases_[j - 1], canvases_[j]);
+        }
+    for (const Ref<UiCanvas>& ref : canvases_) {
+        UiCanvas* canvas = ref.get();
+        if (!canvas || !canvas->activeAndEnabled()) continue;
+        visit(canvas->object(), -1, glm::vec2(0.f), window, canvas->scaleFor(window), 1.f, true, true);
+    }
+}
+
+void UiLayout::visit(Object& object, int parent, glm::vec2 min, glm::vec2 max, float scale, float alpha,
+                     bool interactable, bool blocks) {
+    UiNode node;
+    node.object = &object;
+    node.parent = parent;
+    UiSlider* slider = nullptr;
+    UiButton* button = nullptr;
+    for (const auto& c : object.components()) {
+        if (c->isDestroyed()) continue;
+        if (auto* part = dynamic_cast<UiPart*>(c.get())) {
+            switch (part->uiKind()) {
+                case UiPart::Kind::Rect: node.rect = static_cast<UiRect*>(part); break;
+                case UiPart::Kind::Image:
+                    if (part->enabled()) node.image = static_cast<UiImage*>(part);
+                    break;
+                case UiPart::Kind::Text:
+                    if (part->enabled()) node.text = static_cast<UiText*>(part);
+                    break;
+                case UiPart::Kind::Group:
+                    if (part->enabled()) {
+                        const auto* g = static_cast<UiGroup*>(part);
+                        alpha *= g->alpha;
+                        interactable = interactable && g->interactable;
+                        blocks = blocks && g->blocksPointers;
+                    }
+                    break;
+                case UiPart::Kind::Slider: slider = static_cast<UiSlider*>(part); break;
+                case UiPart::Kind::Button: button = static_cast<UiButton*>(part); break;
+                case UiPart::Kind::Canvas: break;
+            }
+        }
+        if (c->enabled() && dynamic_cast<PointerHandler*>(c.get())) node.handlesPointers = true;
+    }
+    if (node.rect) {
+        // A canvas always covers the window; everything else is placed in its parent.
+        if (parent >= 0) UiRect::compute(*node.rect, min, max, scale, min, max);
+        node.rect->setLayout(min, max, scale);
+    }
+    node.min = min;
+    node.max = max;
+    node.scale = scale;
+    node.alpha = alpha;
+    node.interactable = interactable;
+    const bool graphicCatches = (node.image && node.image->catchesPointers) || (node.text && node.text->catchesPointers);
+    node.hittable = blocks && (node.handlesPointers || graphicCatches);
+    if (slider && slider->enabled()) slider->placeParts();
+    if (button) {
+        button->setGroupsAllow(interactable);
+        if (UiGraphic* g = button->graphic()) g->setTint(button->enabled() ? button->currentTint() : glm::vec4(1.f));
+    }
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(node);
+    for (Object* child : object.children())
+        if (child->activeInHierarchy() && !child->isBeingDestroyed())
+            visit(*child, index, min, max, scale, alpha, interactable, blocks);
+}
+
+bool UiLayout::rectOf(Object& object, glm::vec2 window, glm::vec2& min, glm::vec2& max, float& scale) {
+    if (!object.activeInHierarchy()) return false;
+    std::array<Object*, 64> chain{};
+    std::size_t depth = 0;
+    UiCanvas* canvas = nullptr;
+    for (Object* o = &object; o && depth < chain.size(); o = o->parent()) {
+        chain[depth++] = o;
+        if (UiCanvas* c = o->component<UiCanvas>(); c && c->enabled()) canvas = c;
+    }
+    if (!canvas) return false;
+    // Lay out from the outermost canvas down to the object.
+    std::size_t top = depth;
+    while (top > 0 && chain[top - 1] != &canvas->object()) --top;
+    min = glm::vec2(0.f);
+    max = window;
+    scale = canvas->scaleFor(window);
+    for (std::size_t i = top - 1; i-- > 0;)
+        if (const UiRect* r = chain[i]->component<UiRect>()) UiRect::compute(*r, min, max, scale, min, max);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+
+namespace engine {
+namespace {
+
+glm::vec2 windowOf(const World& world) {
+    const Screen* s = world.get<Screen>();
+    const Screen size = s ? *s : Screen{};
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+void alignmentOf(TextAlignment a, TextAlign& x, TextAlign& y) {
+    const int i = static_cast<int>(a);
+    constexpr TextAlign kAlong[3] = {TextAlign::Start, TextAlign::Centre, TextAlign::End};
+    x = kAlong[i % 3];
+    y = kAlong[i / 3];
+}
+
+// Reuses the commands (and their buffers) of the previous frame, so a steady UI allocates nothing.
+class CommandWriter {
+public:
+    explicit CommandWriter(UiDrawList& list) : commands_(list.commands()) {}
+    ~CommandWriter() { commands_.resize(used_); }
+    CommandWriter(const CommandWriter&) = delete;
+    CommandWriter& operator=(const CommandWriter&) = delete;
+
+    UiDrawCommand& next(UiDrawCommand::Kind kind) {
+        if (used_ == commands_.size()) commands_.emplace_back();
+        UiDrawCommand& c = commands_[used_++];
+        c.kind = kind;
+        c.sprite.clear();
+        c.vertices.clear();
+        c.text.clear();
+        return c;
+    }
+    void drop() { --used_; }
+
+private:
+    std::vector<UiDrawCommand>& commands_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) {
+    if (auto* input = world.get<InputSystem>()) input->setTargetLocator(&UiSystem::locate);
+    else Log::warning("the UI was set up without an input system: scripts cannot aim at UI objects by name");
+}
+
+const UiLayout& UiSystem::layoutNow(World& world) {
+    layout_.build(world, windowOf(world));
+    return layout_;
+}
+
+void UiSystem::routePointers(World& world) {
+    layoutNow(world);
+    if (const auto* input = world.get<InputSystem>()) router_.route(input->pointers(), layout_);
+}
+
+void UiSystem::render(World& world) {
+    // Frame callbacks may have moved, shown or hidden things since the pointers were routed.
+    layoutNow(world);
+    UiDrawList* list = world.get<UiDrawList>();
+    if (!list) list = &world.emplace<UiDrawList>();
+    fill(*list);
+}
+
+void UiSystem::sceneUnloading(World&) {
+    router_.clear();
+    layout_.clear();
+}
+
+void UiSystem::fill(UiDrawList& list) const {
+    CommandWriter out(list);
+    for (const UiNode& node : layout_.nodes()) {
+        if (node.image) {
+            const UiImage& image = *node.image;
+            glm::vec4 color = image.color * image.tint();
+            color.a *= node.alpha;
+            if (color.a > 0.f) {
+                UiDrawCommand& c = out.next(UiDrawCommand::Kind::Triangles);
+                c.sprite = image.sprite;
+                imageTriangles(image, node.min, node.max, color, c.vertices);
+                if (c.vertices.empty()) out.drop();
+            }
+        }
+        if (node.text && !node.text->text.empty()) {
+            const UiText& text = *node.text;
+            glm::vec4 color = text.color * text.tint();
+            color.a *= node.alpha;
+            if (color.a <= 0.f) continue;
+            UiDrawCommand& c = out.next(UiDrawCommand::Kind::Text);
+            c.text = text.text;
+            c.rectMin = node.min;
+            c.rectMax = node.max;
+            c.fontSize = text.fontSize * node.scale;
+            c.bold = text.bold;
+            c.color = color;
+            alignmentOf(text.alignment, c.alignX, c.alignY);
+        }
+    }
+}
+
+std::optional<PointerTarget> UiSystem::locate(World& world, std::string_view name) {
+    auto place = [&](Object& object) -> std::optional<PointerTarget> {
+        if (!object.component<UiRect>()) return std::nullopt;
+        glm::vec2 min, max;
+        float scale = 1.f;
+        if (!UiLayout::rectOf(object, windowOf(world), min, max, scale)) return std::nullopt;
+        return PointerTarget{(min + max) * 0.5f, scale};
+    };
+    // The common case: the first object of that name is the UI object.
+    if (Object* first = world.findObject(name)) {
+        if (auto found = place(*first)) return found;
+        for (UiRect* rect : world.findAll<UiRect>())
+            if (rect->object().name() == name)
+                if (auto found = place(rect->object())) return found;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine
