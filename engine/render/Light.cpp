@@ -1,0 +1,23 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/World.h"
+#include "engine/render/RenderScene.h"
+
+namespace engine {
+
+Light* Light::main(World& world) {
+    if (auto* scene = world.get<RenderScene>())
+        for (Light* l : scene->lights())
+            if (l->activeAndEnabled()) return l;
+    return nullptr;
+}
+
+glm::vec3 Light::direction() const { return glm::normalize(transform().forward()); }
+
+void Light::onEnable() { RenderScene::of(world()).add(*this); }
+
+void Light::onDisable() {
+    if (auto* scene = world().get<RenderScene>()) scene->remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The built-in shapes. Each fits the unit box around the origin (the renderer scales it by the
+// part's size), except the capsule, whose caps stay round: it is one unit wide and `height`
+// units tall.
+#include <array>
+#include <string_view>
+
+#include "engine/core/Codec.h"
+#include "engine/render/MeshData.h"
+
+namespace engine {
+
+enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Quad, Cone, Torus, Mesh };
+
+MeshData makeBox();
+MeshData makeSphere(int segments = 24, int rings = 16);
+MeshData makeCapsule(float height = 2.f, int segments = 20, int capRings = 6);
+MeshData makeCylinder(int segments = 24);
+MeshData makePlane();  // in the x-z plane, facing +y
+MeshData makeQuad();   // in the x-y plane, facing -z (towards an unrotated camera behind it)
+MeshData makeCone(int segments = 24);  // base at y = -0.5, tip at y = +0.5
+MeshData makeTorus(int segments = 32, int sides = 12);  // ring radius 0.4, tube radius 0.1, around y
+
+// The mesh of a shape at its default detail (not for Shape::Mesh).
+MeshData makeShape(Shape shape, float capsuleHeight = 2.f);
+
+}  // namespace engine
+
+template <>
+struct engine::EnumNames<engine::Shape> {
+    static constexpr std::string_view typeName = "Shape";
+    static constexpr std::array<std::string_view, 9> names{"Box",  "Sphere", "Capsule", "Cylinder", "Plane",
+                                                           "Quad", "Cone",   "Torus",   "Mesh"};
+};

@@ -1,0 +1,14 @@
+#pragma once
+// What the last frame drew; for benchmarks, tests and a developer overlay.
+namespace engine {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int partsDrawn = 0;
+    int partsCulled = 0;
+    int shadowCasters = 0;
+    int billboardsDrawn = 0;
+    int uiTriangles = 0;
+};
+
+}  // namespace engine

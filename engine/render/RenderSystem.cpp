@@ -1,0 +1,139 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformEvents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/UiRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// Without a camera tagged "MainCamera", the enabled camera of highest depth still shows
+// the scene, so that tools and test scenes need no tag.
+const Camera* viewingCamera(World& world, const RenderScene& scene) {
+    if (const Camera* main = Camera::main(world)) return main;
+    const Camera* best = nullptr;
+    for (const Camera* c : scene.cameras())
+        if (c->activeAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, RenderOptions options)
+    : window_(std::make_unique<Window>(options.window)),
+      sprites_(std::make_unique<SpriteCache>(world.resources().root() / "sprites")),
+      text_(std::make_unique<TextLayout>(Font(options.regularFont), Font(options.boldFont))),
+      scene_(std::make_unique<SceneRenderer>(window_->api(), *sprites_)),
+      ui_(std::make_unique<UiRenderer>(window_->api(), *sprites_, *text_)),
+      fallbackQuality_(qualityLevels()[1]) {
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    RenderScene::of(world);
+    if (!world.get<Screen>()) world.emplace<Screen>();
+    updateScreen(world);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+const QualityLevel& RenderSystem::wantedQuality(World& world) const {
+    if (const auto* platform = world.get<Platform>()) return platform->quality();
+    return fallbackQuality_;
+}
+
+void RenderSystem::updateScreen(World& world) {
+    if (auto* screen = world.get<Screen>()) {
+        const glm::ivec2 size = window_->drawableSize();
+        screen->width = size.x;
+        screen->height = size.y;
+        screen->pixelRatio = window_->pixelRatio();
+    }
+}
+
+void RenderSystem::beginFrame(World& world) {
+    if (const auto* events = world.get<PlatformEvents>()) window_->handleEvents(*events);
+    updateScreen(world);
+}
+
+void RenderSystem::render(World& world) {
+    stats_ = {};
+    const glm::ivec2 drawable = window_->drawableSize();
+    const QualityLevel& wanted = wantedQuality(world);
+    if (drawable != configuredSize_ || !(wanted == quality_) || !drewFrame_) {
+        quality_ = wanted;
+        targets_.configure(drawable, quality_, maxSamples_);
+        configuredSize_ = drawable;
+    }
+
+    const RenderScene& scene = RenderScene::of(world);
+    if (const Camera* camera = viewingCamera(world, scene)) {
+        scene_->render(scene, *camera, Light::main(world), targets_.sceneFramebuffer(), targets_.sceneSize(),
+                       quality_.shadowMapSize, stats_);
+        targets_.resolveScene();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_.presentFramebuffer());
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.presentFramebuffer());
+    if (auto* list = world.get<UiDrawList>()) {
+        stats_.uiTriangles = ui_->draw(*list, targets_.presentSize(), stats_.drawCalls);
+        list->clear();
+    }
+    targets_.presentToWindow(drawable);
+    window_->swapBuffers();
+    drewFrame_ = true;
+}
+
+Image RenderSystem::readFrame() const {
+    Image image;
+    if (!drewFrame_) return image;
+    const glm::ivec2 size = targets_.presentSize();
+    image.width = size.x;
+    image.height = size.y;
+    image.pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.presentFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows run from the bottom.
+    const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(image.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row),
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y + 1) * row),
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(size.y - 1 - y) * row));
+    return image;
+}
+
+bool RenderSystem::saveScreenshot(const std::filesystem::path& file) const {
+    if (!drewFrame_) {
+        Log::error("screenshot '" + file.string() + "': no frame has been drawn yet");
+        return false;
+    }
+    try {
+        savePng(readFrame(), file);
+    } catch (const RenderError& e) {
+        Log::error(e.what());
+        return false;
+    }
+    Log::info("screenshot saved to '" + file.string() + "'");
+    return true;
+}
+
+RenderSystem& installRenderer(World& world, RenderOptions options) {
+    return world.emplace<RenderSystem>(world, std::move(options));
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The renderer as a world system: owns the window and draws each frame — the main camera's
+// 3D view, then the UI draw list on top — and keeps the world's Screen at the drawable size.
+// The frame's quality (shadow map, multisampling, resolution scale) follows the Platform's
+// quality level when the world has a Platform.
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/platform/QualityLevel.h"
+#include "engine/render/FrameTargets.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+class SceneRenderer;
+class SpriteCache;
+class TextLayout;
+class UiRenderer;
+
+struct RenderOptions {
+    WindowOptions window;
+    std::filesystem::path regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+class RenderSystem : public WorldSystem {
+public:
+    // Opens the window; throws RenderError when it, the context, a shader or a font fails.
+    RenderSystem(World& world, RenderOptions options = {});
+    ~RenderSystem() override;
+
+    void beginFrame(World& world) override;
+    void render(World& world) override;
+
+    // The last frame drawn (rows from the top), as the window shows it.
+    Image readFrame() const;
+    // Writes the last frame as PNG; false, with a log line naming the file, when it cannot.
+    bool saveScreenshot(const std::filesystem::path& file) const;
+
+    // Used when the world has no Platform.
+    void setQuality(const QualityLevel& quality) { fallbackQuality_ = quality; }
+    const QualityLevel& quality() const { return quality_; }
+
+    Window& window() { return *window_; }
+    TextLayout& text() { return *text_; }
+    SpriteCache& sprites() { return *sprites_; }
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    void updateScreen(World& world);
+    const QualityLevel& wantedQuality(World& world) const;
+
+    std::unique_ptr<Window> window_;  // first in, last out: the GL objects below need its context
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextLayout> text_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    FrameTargets targets_;
+    QualityLevel quality_;
+    QualityLevel fallbackQuality_;
+    glm::ivec2 configuredSize_{0};
+    int maxSamples_ = 1;
+    RenderStats stats_;
+    bool drewFrame_ = false;
+};
+
+// Adds the render system (and the render scene) to a world. Add it after the systems whose
+// render step fills the UI draw list, so that the list is drawn in the frame it was made.
+RenderSystem& installRenderer(World& world, RenderOptions options = {});
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/SpriteCache.h"
+
+namespace engine {
+
+namespace {
+
+glm::vec3 linear(const glm::vec4& srgb) { return glm::pow(glm::max(glm::vec3(srgb), glm::vec3(0.f)), glm::vec3(2.2f)); }
+
+GlObject makeSampler(GLenum wrap) {
+    GlObject s = GlObject::create(GlKind::Sampler);
+    glSamplerParameteri(s.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(s.id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(s.id(), GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
+    glSamplerParameteri(s.id(), GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
+    return s;
+}
+
+// A light for scenes that have none: from above, in front and to the left.
+struct LightValues {
+    glm::vec3 direction{0.35f, -0.8f, 0.45f};
+    glm::vec3 color{1.f};
+    glm::vec3 ambient{0.3f};
+    bool shadows = true;
+    float strength = 0.75f;
+    float distance = 30.f;
+};
+
+LightValues lightValues(const Light* light) {
+    LightValues v;
+    v.direction = glm::normalize(v.direction);
+    if (!light) return v;
+    v.direction = light->direction();
+    v.color = linear(light->color) * light->intensity;
+    v.ambient = linear(light->ambientColor) * light->ambientIntensity;
+    v.shadows = light->castShadows;
+    v.strength = std::clamp(light->shadowStrength, 0.f, 1.f);
+    v.distance = light->shadowDistance;
+    return v;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
+    : sprites_(sprites),
+      lit_("lit", api, shaders::litVertex, shaders::litFragment),
+      depth_("depth", api, shaders::depthVertex, shaders::depthFragment),
+      sprite_("sprite", api, shaders::spriteVertex, shaders::spriteFragment),
+      repeatSampler_(makeSampler(GL_REPEAT)),
+      clampSampler_(makeSampler(GL_CLAMP_TO_EDGE)),
+      spriteVertexArray_(GlObject::create(GlKind::VertexArray)),
+      quadIndices_(GlObject::create(GlKind::Buffer)) {
+    u_ = {lit_.uniform("u_model"),         lit_.uniform("u_normalMatrix"),  lit_.uniform("u_viewProjection"),
+          lit_.uniform("u_lightViewProjection"), lit_.uniform("u_uvTransform"), lit_.uniform("u_color"),
+          lit_.uniform("u_emissive"),      lit_.uniform("u_surface"),       lit_.uniform("u_toLight"),
+          lit_.uniform("u_lightColor"),    lit_.uniform("u_ambientSky"),    lit_.uniform("u_ambientGround"),
+          lit_.uniform("u_cameraPosition"), lit_.uniform("u_shadow"),       lit_.uniform("u_fog"),
+          lit_.uniform("u_texture"),       lit_.uniform("u_shadowMap")};
+    depthModel_ = depth_.uniform("u_model");
+    depthLightViewProjection_ = depth_.uniform("u_lightViewProjection");
+    spriteViewProjection_ = sprite_.uniform("u_viewProjection");
+    spriteFog_ = sprite_.uniform("u_fog");
+    spriteFogColor_ = sprite_.uniform("u_fogColor");
+    spriteTexture_ = sprite_.uniform("u_texture");
+    shadowMap_.configure(0);
+
+    glBindVertexArray(spriteVertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVertices_.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_.id());
+    constexpr auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
+    glBindVertexArray(0);
+
+    solid_.reserve(256);
+    blended_.reserve(64);
+    casters_.reserve(256);
+    billboardItems_.reserve(512);
+    spriteBuffer_.reserve(512 * 4);
+}
+
+void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows,
+                            RenderStats& stats) {
+    solid_.clear();
+    blended_.clear();
+    casters_.clear();
+    for (const MeshRenderer* r : scene.meshes()) {
+        if (!r->visible || r->isDestroyed()) continue;
+        const GpuMesh* mesh = nullptr;
+        glm::mat4 model = r->transform().worldMatrix();
+        if (r->shape == Shape::Mesh) {
+            mesh = meshes_.generated(r->mesh());
+            if (!mesh) continue;
+            model = model * r->partMatrix();
+        } else if (r->shape == Shape::Capsule) {
+            // The capsule mesh is one unit wide and keeps its caps round; scale it by the width.
+            const float width = std::max(r->size.x, 1e-4f);
+            const float height = MeshCache::quantizedCapsuleHeight(r->size.y / width);
+            mesh = &meshes_.shape(Shape::Capsule, height);
+            model = glm::translate(model, r->center) * glm::mat4_cast(r->rotation) *
+                    glm::scale(glm::mat4(1.f), {width, r->size.y / height, r->size.z});
+        } else {
+            mesh = &meshes_.shape(r->shape);
+            model = model * r->partMatrix();
+        }
+        const BoxBounds bounds = mesh->bounds().transformed(model);
+        const Part part{mesh, r, sprites_.get(r->material.texture).id(), model, 0.f};
+        if (shadows && r->castShadows && r->material.color.a >= 0.5f) casters_.push_back(part);
+        if (!frustum.intersectsBox(bounds)) {
+            ++stats.partsCulled;
+            continue;
+        }
+        if (r->material.color.a < 1.f) {
+            blended_.push_back(part);
+            blended_.back().distance = glm::length(bounds.center - eye);
+        } else {
+            solid_.push_back(part);
+        }
+    }
+    // Fewest state changes: texture first, then mesh.
+    std::sort(solid_.begin(), solid_.end(), [](const Part& a, const Part& b) {
+        return a.texture != b.texture ? a.texture < b.texture : a.mesh < b.mesh;
+    });
+    std::sort(blended_.begin(), blended_.end(), [](const Part& a, const Part& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+    glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);  // planes and open shapes cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.f);
+    depth_.use();
+    glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    const GpuMesh* bound = nullptr;
+    for (const Part& p : casters_) {
+        if (p.mesh != bound) {
+            p.mesh->bind();
+            bound = p.mesh;
+        }
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(p.model));
+        p.mesh->draw();
+        ++stats.drawCalls;
+    }
+    stats.shadowCasters = static_cast<int>(casters_.size());
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::drawParts(const std::vector<Part>& parts, RenderStats& stats) {
+    const GpuMesh* boundMesh = nullptr;
+    GLuint boundTexture = 0;
+    for (const Part& p : parts) {
+        if (p.mesh != boundMesh) {
+            p.mesh->bind();
+            boundMesh = p.mesh;
+        }
+        if (p.texture != boundTexture) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, p.texture);
+            boundTexture = p.texture;
+        }
+        const Material& m = p.renderer->material;
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(p.model));
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(p.model));
+        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(u_.uvTransform, m.textureTiling.x, m.textureTiling.y, m.textureOffset.x, m.textureOffset.y);
+        glUniform4fv(u_.color, 1, glm::value_ptr(m.color));
+        const glm::vec3 emissive = linear(m.emissive);
+        glUniform3fv(u_.emissive, 1, glm::value_ptr(emissive));
+        glUniform2f(u_.surface, m.unlit ? 1.f : 0.f, m.specular);
+        p.mesh->draw();
+        ++stats.drawCalls;
+        ++stats.partsDrawn;
+    }
+}
+
+void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const Light* light, GLuint framebuffer,
+                           glm::ivec2 size, int shadowMapSize, RenderStats& stats) {
+    ++frame_;
+    if (frame_ % 300 == 0) meshes_.dropUnused();
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+    const glm::mat4 viewProjection = camera.viewProjection(aspect);
+    const Frustum frustum(viewProjection);
+    const glm::vec3 eye = camera.transform().position();
+    const LightValues lightInfo = lightValues(light);
+    const bool shadows = shadowMapSize > 1 && lightInfo.shadows && lightInfo.strength > 0.f;
+
+    collect(scene, frustum, eye, shadows, stats);
+
+    shadowMap_.configure(shadows ? shadowMapSize : 0);
+    ShadowMap::Fit fit;
+    if (shadows) {
+        fit = ShadowMap::fit(camera, aspect, lightInfo.direction, lightInfo.distance, shadowMap_.size());
+        drawShadowMap(fit.viewProjection, stats);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    const glm::vec4 clear = camera.clearColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The world is left-handed: outward faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    lit_.use();
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(u_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(fit.viewProjection));
+    const glm::vec3 toLight = -lightInfo.direction;
+    glUniform3fv(u_.toLight, 1, glm::value_ptr(toLight));
+    glUniform3fv(u_.lightColor, 1, glm::value_ptr(lightInfo.color));
+    glUniform3fv(u_.ambientSky, 1, glm::value_ptr(lightInfo.ambient));
+    const glm::vec3 ground = lightInfo.ambient * glm::vec3(0.55f, 0.5f, 0.45f);
+    glUniform3fv(u_.ambientGround, 1, glm::value_ptr(ground));
+    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(eye));
+    glUniform4f(u_.shadow, shadows ? lightInfo.strength : 0.f, 1.f / static_cast<float>(std::max(shadowMap_.size(), 1)),
+                shadows ? fit.texelWorld / fit.depthRange : 0.f, 0.f);
+    const glm::vec3 fogColor = linear(clear);
+    glUniform4f(u_.fog, fogColor.r, fogColor.g, fogColor.b, std::max(camera.fogDensity, 0.f));
+    glUniform1i(u_.texture, 0);
+    glUniform1i(u_.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glBindSampler(1, 0);
+    glBindSampler(0, repeatSampler_.id());
+    glActiveTexture(GL_TEXTURE0);
+
+    drawParts(solid_, stats);
+    if (!blended_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawParts(blended_, stats);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    drawBillboards(scene, camera, frustum, viewProjection, stats);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::drawBillboards(const RenderScene& scene, const Camera& camera, const Frustum& frustum,
+                                   const glm::mat4& viewProjection, RenderStats& stats) {
+    const glm::vec3 eye = camera.transform().position();
+    billboardItems_.clear();
+    for (const Billboard* b : scene.billboards()) {
+        if (b->isDestroyed() || b->color.a <= 0.f) continue;
+        const glm::vec3 p = b->worldPosition();
+        const glm::vec2 s = b->worldSize();
+        if (!frustum.intersectsSphere(p, glm::length(s))) continue;
+        const glm::vec3 d = p - eye;
+        billboardItems_.push_back({p, glm::dot(d, d), sprites_.get(b->sprite).id(), b});
+    }
+    if (billboardItems_.empty()) return;
+    std::sort(billboardItems_.begin(), billboardItems_.end(), [](const Sprite& a, const Sprite& b) { return a.distance > b.distance; });
+
+    const glm::vec3 camRight = camera.transform().right(), camUp = camera.transform().up();
+    glm::vec3 flatRight(camRight.x, 0.f, camRight.z);
+    flatRight = glm::dot(flatRight, flatRight) > 1e-6f ? glm::normalize(flatRight) : glm::vec3(1, 0, 0);
+    spriteBuffer_.clear();
+    for (const Sprite& s : billboardItems_) {
+        const Billboard& b = *s.billboard;
+        const glm::vec3 right = b.upright ? flatRight : camRight;
+        const glm::vec3 up = b.upright ? glm::vec3(0, 1, 0) : camUp;
+        const glm::vec2 size = b.worldSize();
+        const glm::vec3 origin = s.position - right * (b.pivot.x * size.x) - up * (b.pivot.y * size.y);
+        const glm::vec3 r = right * size.x, u = up * size.y;
+        const glm::vec4 uv = b.uvRect;  // v runs down the image
+        spriteBuffer_.push_back({origin, {uv.x, uv.y + uv.w}, b.color});
+        spriteBuffer_.push_back({origin + r, {uv.x + uv.z, uv.y + uv.w}, b.color});
+        spriteBuffer_.push_back({origin + r + u, {uv.x + uv.z, uv.y}, b.color});
+        spriteBuffer_.push_back({origin + u, {uv.x, uv.y}, b.color});
+    }
+
+    glBindVertexArray(spriteVertexArray_.id());
+    spriteVertices_.upload(spriteBuffer_.data(), spriteBuffer_.size() * sizeof(SpriteVertex));
+    if (billboardItems_.size() > quadCapacity_) {
+        quadCapacity_ = std::max<std::size_t>(billboardItems_.size() * 2, 256);
+        std::vector<std::uint32_t> indices;
+        indices.reserve(quadCapacity_ * 6);
+        for (std::uint32_t q = 0; q < quadCapacity_; ++q)
+            indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+
+    sprite_.use();
+    glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform4f(spriteFog_, eye.x, eye.y, eye.z, std::max(camera.fogDensity, 0.f));
+    glUniform3f(spriteFogColor_, camera.clearColor.r, camera.clearColor.g, camera.clearColor.b);
+    glUniform1i(spriteTexture_, 0);
+    glBindSampler(0, clampSampler_.id());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    // One draw per run of the same texture, keeping the far-to-near order.
+    std::size_t runStart = 0;
+    for (std::size_t i = 1; i <= billboardItems_.size(); ++i) {
+        if (i < billboardItems_.size() && billboardItems_[i].texture == billboardItems_[runStart].texture) continue;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, billboardItems_[runStart].texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((i - runStart) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(runStart * 6 * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+        runStart = i;
+    }
+    stats.billboardsDrawn = static_cast<int>(billboardItems_.size());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glBindSampler(0, 0);
+}
+
+}  // namespace engine

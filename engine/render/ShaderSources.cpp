@@ -1,0 +1,157 @@
+#include "engine/render/ShaderSources.h"
+
+namespace engine::shaders {
+
+const char* const litVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProjection;
+uniform mat4 u_lightViewProjection;
+uniform vec4 u_uvTransform;  // tiling xy, offset zw
+out vec3 v_worldPosition;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec3 v_shadowCoord;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPosition = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+    v_shadowCoord = (u_lightViewProjection * world).xyz * 0.5 + 0.5;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+// Lambert diffuse with hemispheric ambient, a soft Blinn highlight and a rim light, in linear
+// light; colours and textures arrive as sRGB and the result is encoded back for the screen.
+const char* const litFragment = R"(
+in vec3 v_worldPosition;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec3 v_shadowCoord;
+uniform sampler2D u_texture;
+uniform sampler2DShadow u_shadowMap;
+uniform vec4 u_color;          // sRGB, alpha
+uniform vec3 u_emissive;       // linear
+uniform vec2 u_surface;        // x: unlit (1), y: specular strength
+uniform vec3 u_toLight;        // unit vector towards the light
+uniform vec3 u_lightColor;     // linear, times intensity
+uniform vec3 u_ambientSky;     // linear
+uniform vec3 u_ambientGround;  // linear
+uniform vec3 u_cameraPosition;
+uniform vec4 u_shadow;         // x: strength (0 = none), y: texel size, z: depth bias
+uniform vec4 u_fog;            // rgb: linear colour, a: density
+layout(location = 0) out vec4 o_color;
+
+float lightReaching(vec3 n) {
+    if (u_shadow.x <= 0.0) return 1.0;
+    vec3 c = v_shadowCoord;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(n, u_toLight), 0.0, 1.0);
+    float depth = c.z - u_shadow.z * (1.0 + 3.0 * slope);
+    float t = u_shadow.y;
+    // Four filtered taps half a texel apart: a soft 3 x 3 texel edge.
+    float lit = texture(u_shadowMap, vec3(c.xy + vec2(-0.5, -0.5) * t, depth))
+              + texture(u_shadowMap, vec3(c.xy + vec2(0.5, -0.5) * t, depth))
+              + texture(u_shadowMap, vec3(c.xy + vec2(-0.5, 0.5) * t, depth))
+              + texture(u_shadowMap, vec3(c.xy + vec2(0.5, 0.5) * t, depth));
+    return mix(1.0 - u_shadow.x, 1.0, lit * 0.25);
+}
+
+void main() {
+    vec4 base = texture(u_texture, v_uv) * u_color;
+    vec3 albedo = pow(base.rgb, vec3(2.2));
+    vec3 color;
+    if (u_surface.x > 0.5) {
+        color = albedo + u_emissive;
+    } else {
+        vec3 n = normalize(v_normal);
+        vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
+        float diffuse = max(dot(n, u_toLight), 0.0);
+        float lit = lightReaching(n);
+        vec3 halfway = normalize(u_toLight + toEye);
+        float highlight = pow(max(dot(n, halfway), 0.0), 24.0) * u_surface.y * step(0.0, diffuse);
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+        color = albedo * (ambient + u_lightColor * diffuse * lit) + u_lightColor * highlight * lit
+              + rim * 0.3 * u_ambientSky + u_emissive;
+    }
+    float fog = exp(-u_fog.a * length(u_cameraPosition - v_worldPosition));
+    color = mix(u_fog.rgb, color, fog);
+    o_color = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+const char* const depthVertex = R"(
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_lightViewProjection;
+void main() {
+    gl_Position = u_lightViewProjection * (u_model * vec4(a_position, 1.0));
+}
+)";
+
+const char* const depthFragment = R"(
+void main() {}
+)";
+
+const char* const spriteVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform vec4 u_fog;  // xyz: camera position, w: density
+out vec2 v_uv;
+out vec4 v_color;
+out float v_fog;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_fog = exp(-u_fog.w * length(u_fog.xyz - a_position));
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const spriteFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+in float v_fog;
+uniform sampler2D u_texture;
+uniform vec3 u_fogColor;  // sRGB
+layout(location = 0) out vec4 o_color;
+void main() {
+    vec4 c = texture(u_texture, v_uv) * v_color;
+    if (c.a < 0.01) discard;
+    o_color = vec4(mix(u_fogColor, c.rgb, v_fog), c.a);
+}
+)";
+
+const char* const uiVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    vec2 ndc = a_position / u_screenSize * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+const char* const uiFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+layout(location = 0) out vec4 o_color;
+void main() {
+    o_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+}  // namespace engine::shaders

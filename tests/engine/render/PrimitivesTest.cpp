@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Primitives.h"
+
+namespace {
+
+TEST(Primitives, EveryShapeWindsOutwardsAndFitsItsBox) {
+    struct Case {
+        engine::Shape shape;
+        glm::vec3 extents;
+    };
+    const Case cases[] = {
+        {engine::Shape::Box, {0.5f, 0.5f, 0.5f}},    {engine::Shape::Sphere, {0.5f, 0.5f, 0.5f}},
+        {engine::Shape::Capsule, {0.5f, 1.f, 0.5f}}, {engine::Shape::Cylinder, {0.5f, 0.5f, 0.5f}},
+        {engine::Shape::Plane, {0.5f, 0.f, 0.5f}},   {engine::Shape::Quad, {0.5f, 0.5f, 0.f}},
+        {engine::Shape::Cone, {0.5f, 0.5f, 0.5f}},   {engine::Shape::Torus, {0.5f, 0.1f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        const engine::MeshData m = engine::makeShape(c.shape, 2.f);
+        const auto name = engine::EnumNames<engine::Shape>::names[static_cast<std::size_t>(c.shape)];
+        ASSERT_FALSE(m.indices.empty()) << name;
+        ASSERT_EQ(m.indices.size() % 3, 0u) << name;
+        int inward = 0, counted = 0;
+        glm::vec3 centroidSum(0.f);
+        for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+            ASSERT_LT(m.indices[i + 2], m.vertices.size()) << name;
+            const auto& a = m.vertices[m.indices[i]];
+            const auto& b = m.vertices[m.indices[i + 1]];
+            const auto& v = m.vertices[m.indices[i + 2]];
+            const glm::vec3 face = glm::cross(b.position - a.position, v.position - a.position);
+            if (glm::length(face) < 1e-7f) continue;  // a pole's degenerate sliver
+            ++counted;
+            if (glm::dot(face, a.normal + b.normal + v.normal) <= 0.f) ++inward;
+            centroidSum += (a.position + b.position + v.position) / 3.f;
+        }
+        EXPECT_EQ(inward, 0) << name;
+        EXPECT_GT(counted, 0) << name;
+        for (const auto& vertex : m.vertices) EXPECT_NEAR(glm::length(vertex.normal), 1.f, 1e-4f) << name;
+        EXPECT_LT(glm::length(m.bounds.center), 1e-4f) << name;
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(m.bounds.extents[axis], c.extents[axis], 1e-3f) << name << " axis " << axis;
+    }
+}
+
+// For closed shapes, normals point away from the centre: faces wind the same way as normals
+// and are also outward, so a culled back face is really the far side.
+TEST(Primitives, ClosedShapesHaveOutwardNormals) {
+    for (engine::Shape shape : {engine::Shape::Box, engine::Shape::Sphere, engine::Shape::Capsule,
+                                engine::Shape::Cylinder, engine::Shape::Cone}) {
+        const engine::MeshData m = engine::makeShape(shape, 3.f);
+        for (const auto& v : m.vertices)
+            EXPECT_GE(glm::dot(v.normal, v.position), -1e-4f)
+                << engine::EnumNames<engine::Shape>::names[static_cast<std::size_t>(shape)];
+    }
+}
+
+TEST(Primitives, CapsuleCapsStayRoundAtAnyHeight) {
+    for (float height : {1.f, 2.f, 4.5f}) {
+        const engine::MeshData m = engine::makeCapsule(height);
+        EXPECT_NEAR(m.bounds.extents.y * 2.f, height, 1e-3f);
+        EXPECT_NEAR(m.bounds.extents.x, 0.5f, 1e-3f);
+        const float straight = height * 0.5f - 0.5f;
+        for (const auto& v : m.vertices) {
+            // Every point is half a unit from the segment between the caps' centres.
+            const glm::vec3 onAxis(0.f, glm::clamp(v.position.y, -straight, straight), 0.f);
+            EXPECT_NEAR(glm::length(v.position - onAxis), 0.5f, 1e-3f);
+        }
+    }
+}
+
+}  // namespace
