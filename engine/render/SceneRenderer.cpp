@@ -146,6 +146,8 @@ void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, co
 void SceneRenderer::drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
     glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);  // planes and open shapes cast from both sides

@@ -1,1 +1,291 @@
+#include <cstdlib>
+#include <filesystem>
 
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/UiDrawList.h"
+
+namespace {
+
+struct Rgb {
+    float r = 0, g = 0, b = 0;
+};
+
+// The mean colour of a square of the picture.
+Rgb meanAround(const engine::Image& image, glm::ivec2 centre, int half = 6) {
+    Rgb sum;
+    int n = 0;
+    for (int y = centre.y - half; y <= centre.y + half; ++y)
+        for (int x = centre.x - half; x <= centre.x + half; ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            const glm::u8vec4 p = image.at(x, y);
+            sum.r += p.r;
+            sum.g += p.g;
+            sum.b += p.b;
+            ++n;
+        }
+    return n ? Rgb{sum.r / static_cast<float>(n), sum.g / static_cast<float>(n), sum.b / static_cast<float>(n)} : sum;
+}
+
+int countPixels(const engine::Image& image, glm::ivec2 min, glm::ivec2 max, bool (*test)(glm::u8vec4)) {
+    int n = 0;
+    for (int y = min.y; y < max.y; ++y)
+        for (int x = min.x; x < max.x; ++x) n += test(image.at(x, y));
+    return n;
+}
+
+glm::quat euler(float pitch, float yaw) {
+    return glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(pitch), glm::vec3(1, 0, 0));
+}
+
+// A camera at +z looking towards -z, so world +x shows on the left: a red box at +x (left),
+// a blue sphere at -x (right), a grey-green floor, light from the side, and a yellow UI
+// panel with white text in the top-left corner.
+class SceneFixture {
+public:
+    explicit SceneFixture(engine::GlApi api, int quality = 1) : world({KA_ASSET_DIR, 1}) {
+        engine::registerRenderTypes();
+        platform = &engine::installPlatform(world, {.headless = false, .qualityLevel = quality});
+        engine::RenderOptions options;
+        options.window.api = api;
+        options.window.hidden = true;
+        options.window.vsync = false;
+        renderer = &engine::installRenderer(world, options);
+        world.emplace<engine::UiDrawList>();
+
+        engine::Object& cameraObject = world.createObject("camera");
+        cameraObject.setTag("MainCamera");
+        cameraObject.transform().setLocalPosition({0, 2.5f, 7});
+        cameraObject.transform().setLocalRotation(euler(12.f, 180.f));
+        camera = &cameraObject.addComponent<engine::Camera>();
+        camera->clearColor = {0.2f, 0.3f, 0.5f, 1};
+
+        engine::Object& sun = world.createObject("sun");
+        sun.transform().setLocalRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(1, -1.2f, -0.2f)), glm::vec3(0, 1, 0)));
+        light = &sun.addComponent<engine::Light>();
+        light->ambientIntensity = 0.35f;
+
+        floor = &part("floor", {0, 0, 0}, engine::Shape::Plane, {30, 1, 30}, {0.45f, 0.6f, 0.4f, 1});
+        box = &part("box", {1.6f, 0.6f, 0}, engine::Shape::Box, {1.2f, 1.2f, 1.2f}, {0.9f, 0.1f, 0.1f, 1});
+        sphere = &part("sphere", {-1.6f, 0.7f, 0}, engine::Shape::Sphere, {1.4f, 1.4f, 1.4f}, {0.1f, 0.2f, 0.95f, 1});
+    }
+
+    engine::MeshRenderer& part(const char* name, glm::vec3 at, engine::Shape shape, glm::vec3 size, glm::vec4 color) {
+        engine::Object& o = world.createObject(name);
+        o.transform().setLocalPosition(at);
+        auto& m = o.addComponent<engine::MeshRenderer>();
+        m.shape = shape;
+        m.size = size;
+        m.material.color = color;
+        return m;
+    }
+
+    void addUi() {
+        auto& list = *world.get<engine::UiDrawList>();
+        auto& panel = list.add(engine::UiDrawCommand::Kind::Triangles);
+        const glm::vec4 yellow(1, 0.9f, 0.1f, 1);
+        const engine::UiVertex a{{20, 20}, {0, 0}, yellow}, b{{260, 20}, {1, 0}, yellow}, c{{260, 90}, {1, 1}, yellow},
+            d{{20, 90}, {0, 1}, yellow};
+        panel.vertices = {a, b, c, a, c, d};
+        auto& text = list.add(engine::UiDrawCommand::Kind::Text);
+        text.text = "KNOCKOUT";
+        text.rectMin = {20, 100};
+        text.rectMax = {400, 160};
+        text.fontSize = 40;
+        text.bold = true;
+        text.color = {1, 1, 1, 1};
+    }
+
+    engine::Image frame() {
+        addUi();
+        world.runFrame(1.0 / 60);
+        return renderer->readFrame();
+    }
+
+    engine::World world;
+    engine::Platform* platform = nullptr;
+    engine::RenderSystem* renderer = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::Light* light = nullptr;
+    engine::MeshRenderer* floor = nullptr;
+    engine::MeshRenderer* box = nullptr;
+    engine::MeshRenderer* sphere = nullptr;
+};
+
+class RenderSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test script runs these under Xvfb)";
+    }
+};
+
+bool isYellow(glm::u8vec4 p) { return p.r > 200 && p.g > 180 && p.b < 80; }
+bool isWhite(glm::u8vec4 p) { return p.r > 220 && p.g > 220 && p.b > 220; }
+
+TEST_F(RenderSystemTest, TheSceneShowsItsPartsWhereTheCameraSeesThem) {
+    SceneFixture scene(engine::GlApi::Desktop33);
+    const engine::Image image = scene.frame();
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+    const auto* screen = scene.world.get<engine::Screen>();
+    EXPECT_EQ(screen->width, 1280);
+    EXPECT_EQ(screen->height, 720);
+
+    // World +x is on the left for this camera: the box left of centre, the sphere right.
+    const glm::ivec2 boxAt(glm::vec2(scene.camera->worldToScreen({1.6f, 0.6f, 0})));
+    const glm::ivec2 sphereAt(glm::vec2(scene.camera->worldToScreen({-1.6f, 0.7f, 0})));
+    ASSERT_LT(boxAt.x, 640);
+    ASSERT_GT(sphereAt.x, 640);
+    const Rgb red = meanAround(image, boxAt);
+    EXPECT_GT(red.r, 100.f);
+    EXPECT_GT(red.r, 2.5f * red.g);
+    EXPECT_GT(red.r, 2.5f * red.b);
+    const Rgb blue = meanAround(image, sphereAt);
+    EXPECT_GT(blue.b, 100.f);
+    EXPECT_GT(blue.b, 2.f * blue.r);
+    // The floor below, seen from above: it is only there if its winding is right.
+    const Rgb ground = meanAround(image, {640, 650});
+    EXPECT_GT(ground.g, ground.r);
+    EXPECT_GT(ground.g, ground.b);
+    EXPECT_GT(ground.g, 60.f);
+    // The sky is the clear colour, as given.
+    const Rgb sky = meanAround(image, {640, 20});
+    EXPECT_NEAR(sky.r, 0.2f * 255, 3);
+    EXPECT_NEAR(sky.g, 0.3f * 255, 3);
+    EXPECT_NEAR(sky.b, 0.5f * 255, 3);
+    // The UI in the top-left corner, over the 3D view; the list is used up.
+    EXPECT_GT(countPixels(image, {30, 30}, {250, 80}, isYellow), 220 * 50 * 95 / 100);
+    EXPECT_GT(countPixels(image, {20, 100}, {400, 160}, isWhite), 400);
+    EXPECT_EQ(countPixels(image, {420, 100}, {800, 160}, isWhite), 0);
+    EXPECT_TRUE(scene.world.get<engine::UiDrawList>()->commands().empty());
+}
+
+TEST_F(RenderSystemTest, GlEs3DrawsTheSameScene) {
+    engine::Image desktop, es;
+    glm::ivec2 boxAt, sphereAt;
+    {
+        SceneFixture scene(engine::GlApi::Desktop33);
+        desktop = scene.frame();
+        boxAt = glm::ivec2(glm::vec2(scene.camera->worldToScreen({1.6f, 0.6f, 0})));
+        sphereAt = glm::ivec2(glm::vec2(scene.camera->worldToScreen({-1.6f, 0.7f, 0})));
+    }
+    {
+        SceneFixture scene(engine::GlApi::Es30);
+        es = scene.frame();
+    }
+    ASSERT_EQ(es.width, desktop.width);
+    for (const glm::ivec2 at : {boxAt, sphereAt, glm::ivec2(640, 650), glm::ivec2(640, 20), glm::ivec2(140, 55)}) {
+        const Rgb a = meanAround(desktop, at), b = meanAround(es, at);
+        EXPECT_NEAR(a.r, b.r, 6.f) << at.x << "," << at.y;
+        EXPECT_NEAR(a.g, b.g, 6.f) << at.x << "," << at.y;
+        EXPECT_NEAR(a.b, b.b, 6.f) << at.x << "," << at.y;
+    }
+    EXPECT_GT(countPixels(es, {20, 100}, {400, 160}, isWhite), 400);
+}
+
+// Light travels towards +x, so the box's shadow falls on the floor beyond it at +x, which
+// this camera sees to the left of the box.
+TEST_F(RenderSystemTest, TheBoxCastsAShadowWhenTheQualityLevelHasShadows) {
+    SceneFixture scene(engine::GlApi::Desktop33, 1);
+    const glm::vec3 d = scene.light->direction();
+    // Halfway between the box's side and where the shadow of its top edge lands.
+    const glm::vec3 topEdge(2.2f, 1.2f, 0.f);
+    const glm::vec3 shadowOnFloor = (topEdge + d * (1.2f / -d.y) + glm::vec3(2.2f, 0.f, 0.f)) * 0.5f;
+    const glm::ivec2 at(glm::vec2(scene.camera->worldToScreen(shadowOnFloor)));
+    const glm::ivec2 open(glm::vec2(scene.camera->worldToScreen({0, 0, 2.5f})));
+    const engine::Image withShadows = scene.frame();
+    if (std::getenv("KA_SHOTS")) engine::savePng(withShadows, "/tmp/shots/shadow_on.png");
+    EXPECT_GT(scene.renderer->stats().shadowCasters, 0);
+    scene.platform->setQualityLevel(0);  // no shadow map
+    const engine::Image without = scene.frame();
+    EXPECT_EQ(scene.renderer->stats().shadowCasters, 0);
+    EXPECT_LT(meanAround(withShadows, at, 3).g, 0.75f * meanAround(without, at, 3).g);
+    EXPECT_NEAR(meanAround(withShadows, open, 3).g, meanAround(without, open, 3).g, 8.f);
+    // The High level (multisampled) shows the same picture.
+    scene.platform->setQualityLevel(2);
+    const engine::Image high = scene.frame();
+    EXPECT_LT(meanAround(high, at, 3).g, 0.75f * meanAround(without, at, 3).g);
+    EXPECT_NEAR(meanAround(high, {640, 650}).g, meanAround(withShadows, {640, 650}).g, 6.f);
+}
+
+// Bones rotate their children: a part on a child of a turned parent shows where the
+// combined matrices put it, and hiding or disabling it removes it.
+TEST_F(RenderSystemTest, PartsFollowTheirBoneHierarchy) {
+    SceneFixture scene(engine::GlApi::Desktop33);
+    scene.box->visible = false;
+    scene.sphere->setEnabled(false);
+    engine::Object& shoulder = scene.world.createObject("shoulder");
+    shoulder.transform().setLocalPosition({0, 1.5f, 0});
+    shoulder.transform().setLocalRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0, 0, 1)));
+    engine::Object& elbow = scene.world.createObject("elbow", &shoulder);
+    elbow.transform().setLocalPosition({0, 1.5f, 0});  // along the shoulder's y, which now points to -x
+    auto& forearm = elbow.addComponent<engine::MeshRenderer>();
+    forearm.shape = engine::Shape::Capsule;
+    forearm.size = {0.4f, 0.8f, 0.4f};
+    forearm.material.color = {1, 0.5f, 0, 1};
+    forearm.material.unlit = true;
+    const engine::Image image = scene.frame();
+    const glm::ivec2 expected(glm::vec2(scene.camera->worldToScreen({-1.5f, 1.5f, 0})));
+    const glm::ivec2 mirrored(glm::vec2(scene.camera->worldToScreen({1.5f, 1.5f, 0})));
+    const Rgb orange = meanAround(image, expected, 3);
+    EXPECT_NEAR(orange.r, 255.f, 3.f);
+    EXPECT_NEAR(orange.g, 128.f, 6.f);  // unlit: the colour exactly
+    EXPECT_LT(meanAround(image, mirrored, 3).r, 150.f);
+    EXPECT_EQ(scene.renderer->stats().partsDrawn, 2);  // floor and forearm
+    forearm.Hide();
+    const engine::Image hidden = scene.frame();
+    EXPECT_LT(meanAround(hidden, expected, 3).r, 150.f);
+}
+
+TEST_F(RenderSystemTest, BillboardsAndTexturesComeFromSprites) {
+    SceneFixture scene(engine::GlApi::Desktop33);
+    engine::Object& fx = scene.world.createObject("spark");
+    fx.transform().setLocalPosition({0, 3, 0});
+    auto& spark = fx.addComponent<engine::Billboard>();
+    spark.color = {0, 1, 0, 1};
+    spark.size = {1, 1};
+    engine::LogCapture capture;
+    scene.box->material.texture = "no_such_sprite";
+    const engine::Image image = scene.frame();
+    const Rgb green = meanAround(image, glm::ivec2(glm::vec2(scene.camera->worldToScreen({0, 3, 0}))), 4);
+    EXPECT_GT(green.g, 240.f);
+    EXPECT_LT(green.r, 20.f);
+    EXPECT_EQ(scene.renderer->stats().billboardsDrawn, 1);
+    // A missing sprite is reported once, naming the file, and the part is still drawn.
+    EXPECT_TRUE(capture.containsPart("sprite 'no_such_sprite': image '"));
+    EXPECT_TRUE(capture.containsPart("sprites/no_such_sprite.png': no such file"));
+    scene.frame();
+    int reports = 0;
+    for (const auto& line : capture.texts()) reports += line.find("no_such_sprite") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_GT(meanAround(image, glm::ivec2(glm::vec2(scene.camera->worldToScreen({1.6f, 0.6f, 0})))).r, 100.f);
+}
+
+TEST_F(RenderSystemTest, ScreenshotsAreWrittenAsPng) {
+    SceneFixture scene(engine::GlApi::Desktop33);
+    const auto file = std::filesystem::temp_directory_path() / "ka_render_test" / "shot.png";
+    std::filesystem::remove(file);
+    engine::LogCapture capture;
+    EXPECT_FALSE(scene.renderer->saveScreenshot(file));  // nothing drawn yet
+    EXPECT_TRUE(capture.containsPart("no frame has been drawn yet"));
+    const engine::Image drawn = scene.frame();
+    ASSERT_TRUE(scene.renderer->saveScreenshot(file));
+    const engine::Image saved = engine::loadImage(file);
+    EXPECT_EQ(saved.width, drawn.width);
+    EXPECT_EQ(saved.pixels, drawn.pixels);
+    EXPECT_FALSE(scene.renderer->saveScreenshot("/proc/no/such/dir/shot.png"));
+    EXPECT_TRUE(capture.containsPart("cannot write PNG file '/proc/no/such/dir/shot.png'"));
+}
+
+}  // namespace
