@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletMath.h"
@@ -65,7 +67,7 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::PhysicsWorld(World& world) : PhysicsWorld() {
     const auto file = world.resources().root() / "physics.json";
-    if (std::filesystem::exists(file)) matrix_ = CollisionMatrix::load(file, "physics.json");
+    if (std::filesystem::exists(file)) matrix_ = CollisionMatrix::load(file, "assets/physics.json");
     attach(world);
 }
 
@@ -289,8 +291,7 @@ void PhysicsWorld::applySettings(BodySlot& body) {
 
     float mass = settings.mass;
     if (!settings.kinematic && !(mass > 0.f && std::isfinite(mass))) {
-        Log::error("RigidBody on '" + object.name() + "': mass must be above 0 (got " + std::to_string(mass) +
-                   "); using 1");
+        Log::error(fmt::format("RigidBody on '{}': mass must be above 0 (got {}); using 1", object.name(), mass));
         mass = 1.f;
     }
     if (settings.kinematic) mass = 0.f;
