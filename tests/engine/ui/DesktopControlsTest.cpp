@@ -1,0 +1,106 @@
+// Desktop play: keys and pads press the on-screen controls through virtual touches, and
+// scripts aim at UI objects by name.
+#include <gtest/gtest.h>
+
+#include "UiWorld.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using namespace ui_test;
+
+using Seen = std::vector<std::string>;
+
+namespace {
+
+// The fight's controls on a wide phone-shaped window (1.5 pixels per UI unit).
+struct Controls : UiWorld {
+    Object& canvasObject = canvas();
+    Object& punch = button(canvasObject, "PunchButton", {400, -200}, {120, 120});
+    Probe& punchProbe = punch.addComponent<Probe>();
+    Probe& stick = box(canvasObject, "Joystick", {-400, -200}, {200, 200}).addComponent<Probe>();
+
+    Controls() : UiWorld(2340, 1080) {
+        input.setAxes(AxisSet::load(std::string(KA_ASSET_DIR) + "/input/axes.json", "axes.json"));
+        input.setDesktopControls(DesktopControls::load(std::string(KA_ASSET_DIR) + "/input/desktop_controls.json",
+                                                       "desktop_controls.json"));
+    }
+};
+
+}  // namespace
+
+TEST(DesktopControls, AButtonKeyHoldsATouchOnItsButton) {
+    Controls c;
+    int clicks = 0;
+    c.punch.component<UiButton>()->clicked.subscribe([&] { ++clicks; });
+    c.key(true, 'z');
+    c.frame();
+    c.frame();
+    EXPECT_TRUE(c.punch.component<UiButton>()->pressed());
+    c.key(false, 'z');
+    c.frame();
+    EXPECT_EQ(c.punchProbe.seen, (Seen{"enter 1000 1770,840", "down 1000 1770,840", "up 1000 1770,840",
+                                       "click 1000 1770,840", "exit 1000 1770,840"}));
+    EXPECT_EQ(clicks, 1);
+    // The pad's west button does the same.
+    c.input.queue(InputEvent::key(true, key::padButton(2), padDevice(0)));
+    c.frame();
+    EXPECT_EQ(c.punchProbe.seen.back(), "down 1000 1770,840");
+}
+
+TEST(DesktopControls, ArrowKeysAndTheStickDragFromTheJoysticksCentre) {
+    Controls c;
+    c.key(true, key::Right);
+    c.frame();
+    c.key(true, key::Up);
+    c.frame();
+    c.key(false, key::Right);
+    c.key(false, key::Up);
+    c.frame();
+    // The stick's touch comes after the five buttons' (1005). 40 units of reach at 1.5
+    // pixels a unit; the diagonal is normalised.
+    EXPECT_EQ(c.stick.seen, (Seen{"enter 1005 570,840", "down 1005 570,840", "drag 1005 630,840",
+                                  "drag 1005 612,797", "up 1005 612,797", "click 1005 612,797", "exit 1005 612,797"}));
+    c.stick.seen.clear();
+    c.input.queue(InputEvent::padAxis(PadAxis::LeftX, -1.f, padDevice(0)));
+    c.frame();
+    EXPECT_EQ(c.stick.seen, (Seen{"enter 1005 570,840", "down 1005 570,840", "drag 1005 510,840"}));
+}
+
+TEST(DesktopControls, OnlyAFreshPressOnAVisibleButtonTouches) {
+    Controls c;
+    c.punch.setActive(false);
+    c.key(true, 'z');
+    c.frame();
+    c.punch.setActive(true);
+    c.frame();
+    EXPECT_TRUE(c.punchProbe.seen.empty());  // held before the button appeared
+    c.key(false, 'z');
+    c.frame();
+    c.key(true, 'z');
+    c.frame();
+    EXPECT_EQ(c.punchProbe.seen.back(), "down 1000 1770,840");
+    c.punch.setActive(false);  // the screen closes while the key is held: the touch lifts
+    c.frame();
+    EXPECT_EQ(c.input.pointer(1000)->released, true);
+}
+
+TEST(DesktopControls, MistakesInTheFileAreNamed) {
+    for (const char* text : {R"({"buttons": [{"keys": ["Z"]}]})", R"({"buttons": [{"keys": ["Zed"], "targets": ["A"]}]})",
+                             R"({"sticks": [{"targets": ["J"], "reach": 0}]})", R"({"wheels": []})"}) {
+        EXPECT_THROW(DesktopControls::parse(text, "desktop_controls.json"), LoadError) << text;
+    }
+}
+
+TEST(ScriptsOnUi, APointerAimedByNameLandsOnTheObjectsCentre) {
+    LogCapture log;
+    Controls c;
+    c.input.clearDesktopControls();
+    c.input.playScript(InputScript::parse("1 down 100 on PunchButton\n2 move 100 by 0 -500\n3 up 100\n"
+                                          "4 click 101 on \"Missing Button\"\n",
+                                          "aim.input"));
+    for (int i = 0; i < 5; ++i) c.frame();
+    EXPECT_EQ(c.punchProbe.seen, (Seen{"enter 100 1770,840", "down 100 1770,840", "exit 100 1770,340",
+                                       "drag 100 1770,340", "up 100 1770,340"}));
+    EXPECT_TRUE(log.contains("aim.input:4: no UI object named 'Missing Button' is on screen"));
+}
