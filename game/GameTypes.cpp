@@ -1,14 +1,18 @@
 #include "game/GameTypes.h"
 
 #include "game/core/CoreTypes.h"
+#include "game/core/FighterTypes.h"
 #include "game/core/ItemTypes.h"
+#include "game/opponents/OpponentTypes.h"
 #include "game/shell/ShellAudioTypes.h"
 
 namespace game {
 
 void registerGameTypes() {
     registerCoreTypes();
+    registerFighterTypes();
     registerItemTypes();
+    registerOpponentTypes();
     registerShellAudioTypes();
 }
 
