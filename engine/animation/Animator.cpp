@@ -60,6 +60,7 @@ bool Animator::ensureStarted() {
         fading_ = false;
         return false;
     }
+    bones_.clear();  // another controller may name other bones
     start();
     return true;
 }
@@ -72,7 +73,6 @@ void Animator::start() {
     behaviours_.resize(c.states().size());
     for (std::size_t s = 0; s < c.states().size(); ++s)
         for (const auto& spec : c.states()[s].behaviours) behaviours_[s].push_back(spec.type->copy(*spec.prototype));
-    bones_.clear();
     fading_ = false;
     previous_ = -1;
     current_ = c.defaultState();

@@ -74,6 +74,21 @@ TEST(Pose, AnInterruptedFadeGoesOnFromThePoseShown) {
     EXPECT_LT(degreesBetween(rig.arm->transform().localRotation(), aboutZ(45.f)), 0.2f) << "no jump at the interruption";
 }
 
+TEST(Pose, RestartingKeepsTheRestPose) {
+    // Down has no spine track: after a restart the spine must go back to its true rest pose,
+    // not to the pose Up left it in.
+    Rig rig(makeController(kPoseController, kPoseClips));
+    const glm::quat spineRest = rig.spine->transform().localRotation();
+    rig.animator->play("Up");
+    rig.animate(0.1f);
+    ASSERT_GT(degreesBetween(rig.spine->transform().localRotation(), spineRest), 29.f);
+    rig.animator->setEnabled(false);
+    rig.animator->setEnabled(true);
+    rig.animate(0.1f);
+    EXPECT_EQ(rig.state(), "Down");
+    EXPECT_LT(degreesBetween(rig.spine->transform().localRotation(), spineRest), 0.01f);
+}
+
 TEST(Pose, MissingBonesAreReportedOnceAndSkipped) {
     Rig rig(makeController(R"({ "states": [ { "name": "A", "clip": "Tail" } ] })",
                            {{"Tail", R"({ "length": 1, "tracks": [ { "bone": "Tail", "keys": [ { "time": 0, "euler": [0, 0, 10] } ] },
