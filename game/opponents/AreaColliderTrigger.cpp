@@ -1,0 +1,18 @@
+#include "game/opponents/AreaColliderTrigger.h"
+
+#include "game/opponents/EnemyWaveSystem.h"
+
+namespace game {
+
+void AreaColliderTrigger::onTriggerEnter(engine::Component& otherCollider) {
+    if (fired_ || !otherCollider.object().hasTag("Player")) return;
+    fired_ = true;
+    if (EnemyWaveSystem) EnemyWaveSystem->StartNewWave();
+    world().destroy(object());
+}
+
+void AreaColliderTrigger::describe(engine::Describe<AreaColliderTrigger>& d) {
+    d.field("EnemyWaveSystem", &AreaColliderTrigger::EnemyWaveSystem);
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/opponents/CameraFollow.h"
+
+#include <algorithm>
+
+namespace game {
+
+glm::quat CameraFollow::orientation(float viewAngle) {
+    return glm::normalize(glm::quat(0.f, 0.f, 180.f, viewAngle));
+}
+
+void CameraFollow::SetPlayerAsTarget() {
+    if (engine::Object* player = world().findWithTag("Player")) target = player->ref();
+}
+
+void CameraFollow::onCreate() {
+    if (!target) SetPlayerAsTarget();
+    if (!target) return;
+    const glm::vec3 t = target->transform().position();
+    transform().setPosition({t.x, t.y - heightOffset, t.z + distanceToTarget});
+}
+
+void CameraFollow::onFrame() {
+    if (!target) return;
+    const glm::vec3 p = transform().position();
+    const glm::vec3 t = target->transform().position();
+    const float dt = time().delta();
+    const float kx = std::clamp(DampX * dt, 0.f, 1.f);
+    const float ky = std::clamp(DampY * dt, 0.f, 1.f);
+
+    float z = distanceToTarget;
+    if (FollowZAxis) {
+        const float kz = std::clamp(DampZ * dt, 0.f, 1.f);
+        z = p.z + ((t.z + distanceToTarget) - p.z) * kz;
+    }
+
+    float lower = MaxRight;
+    if (!CurrentAreaCollider) UseWaveAreaCollider = false;
+    else if (UseWaveAreaCollider) lower = CurrentAreaCollider->object().transform().position().x + AreaColliderViewOffset;
+
+    float x = p.x + (t.x - p.x) * kx;
+    if (x < lower) x = lower;
+    else x = std::min(x, MinLeft);
+    const float y = p.y + ((t.y - heightOffset) - p.y) * ky;
+
+    transform().setPosition(glm::vec3(x, y, z) + AdditionalOffset);
+    transform().setRotation(orientation(viewAngle));
+}
+
+void CameraFollow::describe(engine::Describe<CameraFollow>& d) {
+    d.field("target", &CameraFollow::target)
+        .field("distanceToTarget", &CameraFollow::distanceToTarget)
+        .field("heightOffset", &CameraFollow::heightOffset)
+        .field("viewAngle", &CameraFollow::viewAngle)
+        .field("AdditionalOffset", &CameraFollow::AdditionalOffset)
+        .field("FollowZAxis", &CameraFollow::FollowZAxis)
+        .field("DampX", &CameraFollow::DampX)
+        .field("DampY", &CameraFollow::DampY)
+        .field("DampZ", &CameraFollow::DampZ)
+        .field("MinLeft", &CameraFollow::MinLeft)
+        .field("MaxRight", &CameraFollow::MaxRight)
+        .field("UseWaveAreaCollider", &CameraFollow::UseWaveAreaCollider)
+        .field("CurrentAreaCollider", &CameraFollow::CurrentAreaCollider)
+        .field("AreaColliderViewOffset", &CameraFollow::AreaColliderViewOffset)
+        .method("SetPlayerAsTarget", &CameraFollow::SetPlayerAsTarget);
+}
+
+}  // namespace game
