@@ -23,13 +23,13 @@ const std::vector<std::pair<std::string, std::string>> kSkeleton = {
     {"ShoulderL", "Chest"}, {"ArmL", "ShoulderL"}, {"HandL", "ArmL"},     {"ShoulderR", "Chest"}, {"ArmR", "ShoulderR"},
     {"HandR", "ArmR"},    {"LegL", "Hips"},       {"ShinL", "LegL"},      {"LegR", "Hips"},   {"ShinR", "LegR"}};
 
-struct StateSpec {
+struct StateOutline {
     const char* name;
     bool loop;
     const char* trigger;  // entered by this trigger from Idle and Walk (empty: see below)
 };
 
-const std::vector<StateSpec> kStates = {
+const std::vector<StateOutline> kStates = {
     {"Idle", true, ""},       {"Walk", true, ""},      {"Run", true, ""},          {"Jump", false, "JumpUp"},
     {"Fall", true, ""},       {"Land", false, ""},     {"Punch1", false, "Punch1"}, {"Punch2", false, "Punch2"},
     {"Punch3", false, "Punch3"}, {"Kick1", false, "Kick1"}, {"Kick2", false, "Kick2"}, {"Kick3", false, "Kick3"},

@@ -72,7 +72,7 @@ void Animator::start() {
     behaviours_.clear();
     behaviours_.resize(c.states().size());
     for (std::size_t s = 0; s < c.states().size(); ++s)
-        for (const auto& spec : c.states()[s].behaviours) behaviours_[s].push_back(spec.type->copy(*spec.prototype));
+        for (const auto& entry : c.states()[s].behaviours) behaviours_[s].push_back(entry.type->copy(*entry.prototype));
     fading_ = false;
     previous_ = -1;
     current_ = c.defaultState();

@@ -103,20 +103,20 @@ public:
         return t;
     }
 
-    StateBehaviourSpec readBehaviour(const Json& json) const {
+    StateBehaviourEntry readBehaviour(const Json& json) const {
         if (!json.is_object()) ctx_.fail("expected an object");
-        StateBehaviourSpec spec;
+        StateBehaviourEntry entry;
         {
             ReadContext::Scope member(ctx_, "type", true);
             if (!json.contains("type") || !json["type"].is_string()) ctx_.fail("a behaviour needs a \"type\" name");
             const auto typeName = json["type"].get<std::string>();
-            spec.type = StateBehaviourRegistry::global().find(typeName);
-            if (!spec.type) ctx_.fail("unknown state behaviour type '" + typeName + "'");
+            entry.type = StateBehaviourRegistry::global().find(typeName);
+            if (!entry.type) ctx_.fail("unknown state behaviour type '" + typeName + "'");
         }
-        auto instance = spec.type->create();
-        spec.type->info.readFields(instance.get(), json, ctx_, {"type"});
-        spec.prototype = std::move(instance);
-        return spec;
+        auto instance = entry.type->create();
+        entry.type->info.readFields(instance.get(), json, ctx_, {"type"});
+        entry.prototype = std::move(instance);
+        return entry;
     }
 
 private:

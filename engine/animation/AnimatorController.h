@@ -94,7 +94,7 @@ struct StateTransition {
     bool canReenter = false;  // any-state transitions only
 };
 
-struct StateBehaviourSpec {
+struct StateBehaviourEntry {
     const StateBehaviourType* type = nullptr;
     std::shared_ptr<const StateBehaviour> prototype;  // copied for each animator
 };
@@ -105,7 +105,7 @@ struct AnimatorState {
     std::shared_ptr<const AnimationClip> clip;  // may be empty
     float speed = 1.f;
     bool loop = false;
-    std::vector<StateBehaviourSpec> behaviours;
+    std::vector<StateBehaviourEntry> behaviours;
     std::vector<StateTransition> transitions;
     std::vector<int> boneTracks;  // for each bone of the controller, the clip's track or -1
 
