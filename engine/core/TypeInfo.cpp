@@ -19,12 +19,12 @@ const char* argKindName(ArgKind kind) {
 std::unique_ptr<Component> TypeInfo::create() const { return create_ ? create_() : nullptr; }
 
 const FieldInfo* TypeInfo::findField(std::string_view name) const {
-    auto it = fieldIndex_.find(std::string(name));
+    auto it = fieldIndex_.find(name);
     return it == fieldIndex_.end() ? nullptr : &fields_[it->second];
 }
 
 const MethodInfo* TypeInfo::findMethod(std::string_view name) const {
-    auto it = methodIndex_.find(std::string(name));
+    auto it = methodIndex_.find(name);
     return it == methodIndex_.end() ? nullptr : &methods_[it->second];
 }
 

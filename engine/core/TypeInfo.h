@@ -34,6 +34,13 @@ struct MethodInfo {
     std::function<bool(Component& self, const MethodArg& arg)> call;
 };
 
+// Lets name lookups take a string_view without building a string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
 class TypeInfo {
 public:
     TypeInfo(std::string name, std::type_index type) : name_(std::move(name)), type_(type) {}
@@ -60,8 +67,8 @@ private:
     std::type_index type_;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
-    std::unordered_map<std::string, std::size_t> fieldIndex_;
-    std::unordered_map<std::string, std::size_t> methodIndex_;
+    NameIndex fieldIndex_;
+    NameIndex methodIndex_;
     std::function<std::unique_ptr<Component>()> create_;
 };
 
