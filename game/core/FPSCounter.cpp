@@ -1,0 +1,33 @@
+#include "game/core/FPSCounter.h"
+
+#include <cmath>
+
+#include "game/core/GameSettings.h"
+
+namespace game {
+
+void FPSCounter::onStart() {
+    text = component<engine::UiText>();
+    const auto settings = GameSettings::load(world());
+    if (!settings || !settings->showFPSCounter) {
+        world().destroy(object());
+        return;
+    }
+    if (text) text->setEnabled(true);
+    startSequence(measure(), "measure");
+}
+
+engine::Sequence FPSCounter::measure() {
+    for (;;) {
+        const std::uint64_t startFrame = time().frame();
+        const double startTime = time().realTime();
+        co_await engine::seconds(frequency);
+        const double frames = static_cast<double>(time().frame() - startFrame);
+        const double seconds = time().realTime() - startTime;
+        // Rounded to the nearest, halves to even (the default rounding mode).
+        FramesPerSec = seconds > 0.0 ? static_cast<int>(std::nearbyint(frames / seconds)) : 0;
+        if (text) text->text = "FPS:" + std::to_string(FramesPerSec);
+    }
+}
+
+}  // namespace game

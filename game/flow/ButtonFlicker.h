@@ -1,0 +1,27 @@
+#pragma once
+// Makes a text blink for a moment (the result screen's "tap to continue" on a restart).
+#include "engine/core/World.h"
+#include "engine/ui/UiText.h"
+
+namespace game {
+
+class ButtonFlicker : public engine::Component {
+public:
+    engine::Ref<engine::UiText> buttonText;
+    float flickerSpeed = 40.f;    // radians per second of game time
+    float flickerDuration = 1.f;  // seconds
+
+    void StartButtonFlicker();
+    // The blinking itself; it always ends with the text shown.
+    engine::Sequence ButtonFlickerRoutine();
+    void onDisable() override;
+
+    static void describe(engine::Describe<ButtonFlicker>& d) {
+        d.field("buttonText", &ButtonFlicker::buttonText)
+            .field("flickerSpeed", &ButtonFlicker::flickerSpeed)
+            .field("flickerDuration", &ButtonFlicker::flickerDuration)
+            .method("StartButtonFlicker", &ButtonFlicker::StartButtonFlicker);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The fight UI's screen manager: a list of named screens shown and hidden by name, each
+// change ending with a fade from black. Lives on the "UI" object, which survives scene loads.
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "game/core/InputManager.h"
+#include "game/flow/UIFader.h"
+#include "game/flow/UI_Screen.h"
+
+namespace game {
+
+class UIManager_agwrhone : public engine::Component, public IScreenManager {
+public:
+    engine::Ref<UIFader> UI_fader;
+    std::vector<UI_Screen> UIMenus;  // names need not be unique
+
+    void onCreate() override;
+
+    void DisableAllScreens();
+    // Shows the last screen of that name, after hiding all others when asked to.
+    void ShowMenu(const std::string& name, bool disableAllScreens) override;
+    void ShowMenu(const std::string& name) { ShowMenu(name, true); }
+    // Hides every screen of that name; no fade.
+    void CloseMenu(const std::string& name) override;
+    // The fader to black over `seconds` (for scripts reaching the manager by name).
+    void FadeOut(float seconds);
+
+    static void describe(engine::Describe<UIManager_agwrhone>& d);
+};
+
+}  // namespace game
