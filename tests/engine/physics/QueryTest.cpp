@@ -140,6 +140,8 @@ const RayCase kRayCases[] = {
     {"trigger ignored", {5, 0, 5}, {0, 0, 1}, 100, kAll, QueryTriggers::Ignore, nullptr, {}, {}, 0},
     {"starts inside the box: the next collider is hit", {0, 0, 0}, {1, 0, 0}, 100, kAll, QueryTriggers::Include,
      "sphere", {4, 0, 0}, {-1, 0, 0}, 4},
+    {"starts inside the sphere: the next collider is hit", {5, 0, 0}, {1, 0, 0}, 100, kAll, QueryTriggers::Include,
+     "capsule", {9.5f, 0, 0}, {-1, 0, 0}, 4.5f},
     {"zero direction", {-5, 0, 0}, {0, 0, 0}, 100, kAll, QueryTriggers::Include, nullptr, {}, {}, 0},
 };
 
@@ -200,7 +202,7 @@ TEST_F(QueryTest, QueriesSeeMovesAfterTheNextStepOrASync) {
     EXPECT_EQ(namesOf(physics.overlapSphere({5, 0, 0}, 0.1f)), std::set<std::string>{});
 }
 
-TEST_F(QueryTest, FieldsChangedByGameCodeReshapeTheColliderAtTheNextStep) {
+TEST_F(QueryTest, FieldsAndLayersChangedByGameCodeTakeEffectAtTheNextStep) {
     auto& target = *world.findObject("sphere")->component<engine::SphereCollider>();
     target.radius = 2.f;
     steps(1);
@@ -209,6 +211,10 @@ TEST_F(QueryTest, FieldsChangedByGameCodeReshapeTheColliderAtTheNextStep) {
     steps(1);
     EXPECT_EQ(namesOf(physics.overlapSphere({6.9f, 0, 0}, 0.1f, kAll, QueryTriggers::Ignore)),
               std::set<std::string>{});
+
+    world.findObject("enemy")->setLayer(engine::layer::Default);
+    steps(1);
+    EXPECT_EQ(namesOf(physics.overlapSphere({10, 0, 10}, 0.5f, kDefaultOnly)), std::set<std::string>{"enemy"});
 }
 
 TEST_F(QueryTest, BadQueryShapesFindNothingAndSaySo) {
