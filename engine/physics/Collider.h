@@ -11,7 +11,9 @@
 // - every other collider follows its object's world transform each physics step, so colliders
 //   that the game moves (a trigger parented to a fighter's hand) are where the object is;
 // - colliders that belong to the same body (on its object or below it) never collide with
-//   each other or with the body, and never trigger each other.
+//   each other or with the body, and never trigger each other. Which body that is, is found
+//   again when the collider's own parent changes; a change further up the tree is seen when
+//   the collider is next enabled.
 //
 // Trigger colliders report, to the components of both objects, when another collider starts to
 // overlap them (enter), every physics step while it does (stay), and when it stops (exit), as

@@ -17,6 +17,7 @@ constexpr LayerMask kDefaultOnly = engine::maskOf(engine::layer::Default);
 //   box      2 × 2 × 2 at the origin           sphere   radius 1 at (5, 0, 0)
 //   capsule  radius 0.5, height 3 at (10, 0, 0) turned   2 × 2 × 2 at (0, 0, 10), 45° about y
 //   trigger  sphere radius 1 at (5, 0, 10)      enemy    2 × 2 × 2 at (10, 0, 10), layer Enemy
+//   hidden   sphere radius 1 at (20, 0, 0), layer IgnoreQueries
 class QueryTest : public PhysicsFixture {
 protected:
     QueryTest() {
@@ -26,6 +27,7 @@ protected:
         box("turned", {0, 0, 10}, {2, 2, 2}).transform().setRotation(engine::Transform::fromEuler({0, 45, 0}));
         sphere("trigger", {5, 0, 10}, 1.f).isTrigger = true;
         box("enemy", {10, 0, 10}, {2, 2, 2}, engine::layer::Enemy);
+        sphere("hidden", {20, 0, 0}, 1.f, engine::layer::IgnoreQueries);
         steps(1);
     }
 };
@@ -67,6 +69,10 @@ const OverlapCase kOverlapCases[] = {
     {"trigger ignored", Probe::Sphere, {5, 0, 10}, {}, 0.2f, {}, kAll, QueryTriggers::Ignore, {}},
     {"enemy layer in the mask", Probe::Sphere, {10, 0, 10}, {}, 0.5f, {}, kAll, QueryTriggers::Include, {"enemy"}},
     {"enemy layer not in the mask", Probe::Sphere, {10, 0, 10}, {}, 0.5f, {}, kDefaultOnly, QueryTriggers::Include, {}},
+    {"IgnoreQueries is left out by default", Probe::Sphere, {20, 0, 0}, {}, 0.5f, {}, engine::kDefaultQueryMask,
+     QueryTriggers::Include, {}},
+    {"IgnoreQueries asked for by name", Probe::Sphere, {20, 0, 0}, {}, 0.5f, {},
+     engine::maskOf(engine::layer::IgnoreQueries), QueryTriggers::Include, {"hidden"}},
 
     {"box inside the box", Probe::Box, {0, 0, 0}, {0.1f, 0.1f, 0.1f}, 0, {}, kAll, QueryTriggers::Include, {"box"}},
     {"turned box by an edge: boxes overlap, shapes do not", Probe::Box, {1.45f, 1.45f, 0}, {0.5f, 0.5f, 0.5f}, 0,
