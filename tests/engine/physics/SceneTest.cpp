@@ -7,7 +7,7 @@
 namespace physics_test {
 namespace {
 
-const std::string kFixtures = std::string(KA_TEST_FIXTURES) + "/physics";
+const std::string kFixtures = std::string(KA_SOURCE_DIR) + "/tests/engine/physics/fixtures";
 
 class SceneTest : public ::testing::Test {
 protected:
