@@ -7,6 +7,7 @@
 #include "InputWorld.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSetup.h"
 
 using namespace engine;
 using namespace input_test;
@@ -178,4 +179,23 @@ TEST(InputRecording, AReplayReproducesTheRunLogLineForLine) {
     EXPECT_EQ(log.texts(), original);
     EXPECT_TRUE(w.input.scriptsFinished());
     std::filesystem::remove(file);
+}
+
+TEST(InputSetup, TheShippedFilesLoadAndConflictingOptionsAreRefused) {
+    InputWorld w;
+    InputOptions options;
+    options.assetRoot = KA_ASSET_DIR;
+    setUpInput(w.input, options);
+    EXPECT_GE(w.input.axes().indexOf("Joypad Up-Down"), 0);
+
+    options.script = std::filesystem::path(KA_BINARY_DIR) / "a.input";
+    options.replay = std::filesystem::path(KA_BINARY_DIR) / "b.input";
+    EXPECT_THROW(setUpInput(w.input, options), std::runtime_error);
+    options.replay.reset();
+    try {
+        setUpInput(w.input, options);  // the script does not exist
+        ADD_FAILURE();
+    } catch (const LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot open the input script"), std::string::npos);
+    }
 }
