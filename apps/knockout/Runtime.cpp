@@ -1,14 +1,20 @@
 #include "apps/knockout/Runtime.h"
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/GameTypes.h"
 
 namespace knockout {
 
 void Runtime::registerAllTypes() {
+    engine::registerPhysicsTypes();
+    engine::registerAnimationTypes();
     engine::registerAudioTypes();
     game::registerGameTypes();
 }
@@ -23,6 +29,8 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
         options_.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : std::filesystem::path(options_.dataDir);
     world_->emplace<engine::PreferenceStore>(data);
     // Systems in frame order.
+    world_->emplace<engine::PhysicsWorld>(*world_);
+    world_->emplace<engine::AnimationSystem>();
     world_->emplace<engine::AudioSystem>(*world_, options_.headless ? engine::AudioOutput::Loopback
                                                                     : engine::AudioOutput::Speakers);
 }
