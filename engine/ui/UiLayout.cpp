@@ -23,6 +23,20 @@ bool underAnotherCanvas(const Object& object) {
 
 }  // namespace
 
+const UiLayout::ComponentClass& UiLayout::classify(Component& component) {
+    const std::type_info& type = typeid(component);
+    for (const ComponentClass& known : classes_)
+        if (known.type == &type) return known;
+    ComponentClass fresh{&type, false, UiPart::Kind::Rect, false};
+    if (auto* part = dynamic_cast<UiPart*>(&component)) {
+        fresh.uiPart = true;
+        fresh.kind = part->uiKind();
+    }
+    fresh.handlesPointers = dynamic_cast<PointerHandler*>(&component) != nullptr;
+    classes_.push_back(fresh);
+    return classes_.back();
+}
+
 void UiLayout::clear() {
     nodes_.clear();
     canvases_.clear();
@@ -63,29 +77,38 @@ void UiLayout::visit(Object& object, int parent, glm::vec2 min, glm::vec2 max, f
     UiButton* button = nullptr;
     for (const auto& c : object.components()) {
         if (c->isDestroyed()) continue;
-        if (auto* part = dynamic_cast<UiPart*>(c.get())) {
-            switch (part->uiKind()) {
-                case UiPart::Kind::Rect: node.rect = static_cast<UiRect*>(part); break;
-                case UiPart::Kind::Image:
-                    if (part->enabled()) node.image = static_cast<UiImage*>(part);
-                    break;
-                case UiPart::Kind::Text:
-                    if (part->enabled()) node.text = static_cast<UiText*>(part);
-                    break;
-                case UiPart::Kind::Group:
-                    if (part->enabled()) {
-                        const auto* g = static_cast<UiGroup*>(part);
-                        alpha *= g->alpha;
-                        interactable = interactable && g->interactable;
-                        blocks = blocks && g->blocksPointers;
-                    }
-                    break;
-                case UiPart::Kind::Slider: slider = static_cast<UiSlider*>(part); break;
-                case UiPart::Kind::Button: button = static_cast<UiButton*>(part); break;
-                case UiPart::Kind::Canvas: break;
-            }
+        const ComponentClass& kind = classify(*c);
+        if (!kind.uiPart) {
+            if (kind.handlesPointers && c->enabled()) node.handlesPointers = true;  // the game's own widgets
+            continue;
         }
-        if (c->enabled() && dynamic_cast<PointerHandler*>(c.get())) node.handlesPointers = true;
+        auto* part = static_cast<UiPart*>(c.get());
+        switch (kind.kind) {
+            case UiPart::Kind::Rect: node.rect = static_cast<UiRect*>(part); break;
+            case UiPart::Kind::Image:
+                if (part->enabled()) node.image = static_cast<UiImage*>(part);
+                break;
+            case UiPart::Kind::Text:
+                if (part->enabled()) node.text = static_cast<UiText*>(part);
+                break;
+            case UiPart::Kind::Group:
+                if (part->enabled()) {
+                    const auto* g = static_cast<UiGroup*>(part);
+                    alpha *= g->alpha;
+                    interactable = interactable && g->interactable;
+                    blocks = blocks && g->blocksPointers;
+                }
+                break;
+            case UiPart::Kind::Slider:
+                slider = static_cast<UiSlider*>(part);
+                if (part->enabled()) node.handlesPointers = true;
+                break;
+            case UiPart::Kind::Button:
+                button = static_cast<UiButton*>(part);
+                if (part->enabled()) node.handlesPointers = true;
+                break;
+            case UiPart::Kind::Canvas: break;
+        }
     }
     if (node.rect) {
         // A canvas always covers the window; everything else is placed in its parent.
@@ -102,7 +125,9 @@ void UiLayout::visit(Object& object, int parent, glm::vec2 min, glm::vec2 max, f
     if (slider && slider->enabled()) slider->placeParts();
     if (button) {
         button->setGroupsAllow(interactable);
-        if (UiGraphic* g = button->graphic()) g->setTint(button->enabled() ? button->currentTint() : glm::vec4(1.f));
+        UiGraphic* g = button->targetGraphic.get();
+        if (!g) g = node.image ? static_cast<UiGraphic*>(node.image) : node.text;
+        if (g) g->setTint(button->enabled() ? button->currentTint() : glm::vec4(1.f));
     }
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back(node);

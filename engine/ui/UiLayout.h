@@ -3,11 +3,13 @@
 // sort order; within a canvas parents before children, later siblings on top), with its
 // rectangle in window pixels and what its groups say about it. Pointer routing walks the
 // same list from the top down.
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/UiPart.h"
 
 namespace engine {
 
@@ -49,6 +51,16 @@ public:
     static bool rectOf(Object& object, glm::vec2 window, glm::vec2& min, glm::vec2& max, float& scale);
 
 private:
+    // What a component class is to the layout, worked out once per class: a cast for every
+    // component of every node each frame would cost more than the layout itself.
+    struct ComponentClass {
+        const std::type_info* type;
+        bool uiPart;
+        UiPart::Kind kind;
+        bool handlesPointers;
+    };
+    const ComponentClass& classify(Component& component);
+
     void refreshCanvases(World& world);
     void visit(Object& object, int parent, glm::vec2 min, glm::vec2 max, float scale, float alpha, bool interactable,
                bool blocks);
@@ -56,6 +68,7 @@ private:
     std::vector<Ref<UiCanvas>> canvases_;
     bool canvasesDirty_ = true;
     std::vector<UiNode> nodes_;
+    std::vector<ComponentClass> classes_;
 };
 
 }  // namespace engine
