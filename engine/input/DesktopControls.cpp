@@ -26,8 +26,13 @@ bool anyHeld(const InputSystem& input, const std::vector<int>& keys) {
 
 }  // namespace
 
-DesktopControls::DesktopControls(std::vector<DesktopButton> buttons, std::vector<DesktopStick> sticks)
-    : buttons_(std::move(buttons)), sticks_(std::move(sticks)), touches_(buttons_.size() + sticks_.size()) {}
+DesktopControls::DesktopControls(std::vector<DesktopButton> buttons, std::vector<DesktopStick> sticks, DesktopMenu menu)
+    : buttons_(std::move(buttons)),
+      sticks_(std::move(sticks)),
+      menu_(std::move(menu)),
+      touches_(buttons_.size() + sticks_.size() + 1) {
+    candidates_.reserve(32);
+}
 
 DesktopControls DesktopControls::load(const std::filesystem::path& path, const std::string& displayName) {
     return fromDocument(JsonDocument::load(path, displayName));
@@ -40,7 +45,7 @@ DesktopControls DesktopControls::parse(std::string text, const std::string& disp
 DesktopControls DesktopControls::fromDocument(const JsonDocument& doc) {
     const Json& root = doc.root();
     if (!root.is_object()) doc.fail("", "", "expected an object with \"buttons\" and \"sticks\"");
-    detail::rejectUnknownMembers(doc, "", root, {"buttons", "sticks"});
+    detail::rejectUnknownMembers(doc, "", root, {"buttons", "sticks", "menu"});
     std::vector<DesktopButton> buttons;
     std::vector<DesktopStick> sticks;
     if (root.contains("buttons")) {
@@ -87,12 +92,30 @@ DesktopControls DesktopControls::fromDocument(const JsonDocument& doc) {
             sticks.push_back(std::move(s));
         }
     }
-    return DesktopControls(std::move(buttons), std::move(sticks));
+    DesktopMenu menu;
+    if (root.contains("menu")) {
+        const Json& entry = root["menu"];
+        if (!entry.is_object()) doc.fail("/menu", "menu", "expected an object");
+        detail::rejectUnknownMembers(doc, "/menu", entry, {"left", "right", "up", "down", "press", "axisX", "axisY"});
+        for (auto [field, keys] : {std::pair{"left", &menu.left}, std::pair{"right", &menu.right},
+                                   std::pair{"up", &menu.up}, std::pair{"down", &menu.down},
+                                   std::pair{"press", &menu.press}})
+            if (entry.contains(field)) *keys = detail::readKeyList(doc, "/menu/" + std::string(field), field, entry[field]);
+        for (auto [field, axis] : {std::pair{"axisX", &menu.axisX}, std::pair{"axisY", &menu.axisY}})
+            if (entry.contains(field)) {
+                if (!entry[field].is_string()) doc.fail("/menu/" + std::string(field), field, "expected the name of an axis");
+                *axis = entry[field].get<std::string>();
+            }
+        if (menu.press.empty()) doc.fail("/menu", "press", "the menu needs the keys that press the widget in focus");
+    }
+    return DesktopControls(std::move(buttons), std::move(sticks), std::move(menu));
 }
 
 void DesktopControls::update(const InputSystem& input, const TargetQuery& targets, std::vector<InputEvent>& out) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) updateButton(i, input, targets, out);
-    for (std::size_t i = 0; i < sticks_.size(); ++i) updateStick(i, input, targets, out);
+    bool sticksUp = false;
+    for (std::size_t i = 0; i < sticks_.size(); ++i) sticksUp = updateStick(i, input, targets, out) || sticksUp;
+    if (!menu_.press.empty()) updateMenu(sticksUp, input, targets, out);
 }
 
 void DesktopControls::updateButton(std::size_t index, const InputSystem& input, const TargetQuery& targets,
@@ -105,7 +128,7 @@ void DesktopControls::updateButton(std::size_t index, const InputSystem& input, 
     if (held && !touch.keyHeld) {
         // Only a fresh press touches: a key already held when a screen opens does nothing.
         for (const std::string& name : button.targets)
-            if (auto found = targets(name)) {
+            if (auto found = targets(name); found && found->reachable) {
                 touch.down = true;
                 touch.target = name;
                 touch.at = found->centre;
@@ -120,7 +143,7 @@ void DesktopControls::updateButton(std::size_t index, const InputSystem& input, 
     touch.keyHeld = held;
 }
 
-void DesktopControls::updateStick(std::size_t index, const InputSystem& input, const TargetQuery& targets,
+bool DesktopControls::updateStick(std::size_t index, const InputSystem& input, const TargetQuery& targets,
                                   std::vector<InputEvent>& out) {
     using T = InputEvent::Type;
     const DesktopStick& stick = sticks_[index];
@@ -139,25 +162,33 @@ void DesktopControls::updateStick(std::size_t index, const InputSystem& input, c
     if (length > 1.f) dir /= length;
     const bool active = length > 0.f;
 
+    // The stick on screen and not covered (a pause panel over the fight hands the keys to the menu).
     std::optional<PointerTarget> found;
-    if (active && touch.down) found = targets(touch.target);
-    if (active && !touch.down) {
-        for (const std::string& name : stick.targets)
-            if ((found = targets(name))) {
-                touch.down = true;
-                touch.target = name;
-                touch.centre = found->centre;
-                touch.at = found->centre;
-                // Down at the centre, so that the press lands on the stick whatever the reach.
-                out.push_back(InputEvent::pointer(T::PointerDown, id, touch.at, InputDevice::Desktop));
+    std::string_view name;
+    if (touch.down) {
+        name = touch.target;
+        found = targets(name);
+    } else {
+        for (const std::string& candidate : stick.targets)
+            if ((found = targets(candidate)) && found->reachable) {
+                name = candidate;
                 break;
             }
     }
-    if (!touch.down) return;
+    const bool up = found && found->reachable;
+    if (active && !touch.down && up) {
+        touch.down = true;
+        touch.target = std::string(name);
+        touch.centre = found->centre;
+        touch.at = found->centre;
+        // Down at the centre, so that the press lands on the stick whatever the reach.
+        out.push_back(InputEvent::pointer(T::PointerDown, id, touch.at, InputDevice::Desktop));
+    }
+    if (!touch.down) return up;
     if (!active || !found) {
         touch.down = false;
         out.push_back(InputEvent::pointer(T::PointerUp, id, touch.at, InputDevice::Desktop));
-        return;
+        return up;
     }
     // UI units point up; window pixels point down.
     const glm::vec2 at = touch.centre + glm::vec2(dir.x, -dir.y) * stick.reach * found->scale;
@@ -165,6 +196,103 @@ void DesktopControls::updateStick(std::size_t index, const InputSystem& input, c
         touch.at = at;
         out.push_back(InputEvent::pointer(T::PointerMove, id, at, InputDevice::Desktop));
     }
+    return true;
+}
+
+glm::vec2 DesktopControls::menuStep(const InputSystem& input) {
+    auto pressed = [&](const std::vector<int>& keys) {
+        return std::any_of(keys.begin(), keys.end(), [&](int k) { return input.keyDown(k); });
+    };
+    glm::vec2 step(0.f);  // window pixels: y points down
+    if (pressed(menu_.left)) step.x = -1.f;
+    if (pressed(menu_.right)) step.x = 1.f;
+    if (pressed(menu_.up)) step.y = -1.f;
+    if (pressed(menu_.down)) step.y = 1.f;
+    // A stick steps once each time it is pushed past half way.
+    const glm::vec2 stick(menu_.axisX.empty() ? 0.f : input.axisRaw(menu_.axisX),
+                          menu_.axisY.empty() ? 0.f : input.axisRaw(menu_.axisY));
+    const float push = glm::length(stick);
+    if (push > 0.5f && !stickWasOut_ && step == glm::vec2(0.f)) {
+        if (std::abs(stick.x) >= std::abs(stick.y)) step.x = stick.x > 0.f ? 1.f : -1.f;
+        else step.y = stick.y > 0.f ? -1.f : 1.f;  // the axis' up is +1
+    }
+    if (push > 0.5f) stickWasOut_ = true;
+    else if (push < 0.3f) stickWasOut_ = false;
+    return step;
+}
+
+void DesktopControls::updateMenu(bool sticksUp, const InputSystem& input, const TargetQuery& targets,
+                                 std::vector<InputEvent>& out) {
+    using T = InputEvent::Type;
+    Touch& touch = touches_.back();
+    const int id = kFirstDesktopPointer + static_cast<int>(touches_.size() - 1);
+    const bool pressHeld = anyHeld(input, menu_.press);
+    if (touch.down && !pressHeld) {
+        touch.down = false;
+        out.push_back(InputEvent::pointer(T::PointerUp, id, touch.at, InputDevice::Desktop));
+    }
+    if (sticksUp) {  // the fight's controls have the keys
+        focus_.reset();
+        return;
+    }
+    const glm::vec2 step = menuStep(input);
+    const bool pressNow = std::any_of(menu_.press.begin(), menu_.press.end(), [&](int k) { return input.keyDown(k); });
+    if (!focus_ && step == glm::vec2(0.f) && !pressNow) return;
+
+    targets.list(candidates_);
+    if (focus_) {
+        // Follow the widget as it moves; forget it once it is gone or covered.
+        const auto it = std::find_if(candidates_.begin(), candidates_.end(),
+                                     [&](const PointerTarget& c) { return c.key == focus_->key; });
+        if (it == candidates_.end()) focus_.reset();
+        else focus_ = *it;
+    }
+    if (step != glm::vec2(0.f)) {
+        if (focus_) moveFocus(step);
+        else focusMiddle();
+    }
+    if (pressNow && !touch.down) {
+        if (!focus_) {
+            focusMiddle();  // the first press only shows where the focus is
+        } else {
+            touch.down = true;
+            touch.at = focus_->centre;
+            out.push_back(InputEvent::pointer(T::PointerDown, id, touch.at, InputDevice::Desktop));
+        }
+    }
+}
+
+void DesktopControls::moveFocus(glm::vec2 direction) {
+    const PointerTarget* best = nullptr;
+    float bestScore = 0.f;
+    for (const PointerTarget& c : candidates_) {
+        if (c.key == focus_->key) continue;
+        const glm::vec2 v = c.centre - focus_->centre;
+        const float along = glm::dot(v, direction);
+        if (along <= 1.f) continue;
+        // Straight ahead beats off to the side.
+        const float across = std::abs(v.x * direction.y - v.y * direction.x);
+        const float score = along + 2.f * across;
+        if (!best || score < bestScore) {
+            best = &c;
+            bestScore = score;
+        }
+    }
+    if (best) focus_ = *best;
+}
+
+void DesktopControls::focusMiddle() {
+    if (candidates_.empty()) return;
+    glm::vec2 lo(candidates_.front().min), hi(candidates_.front().max);
+    for (const PointerTarget& c : candidates_) {
+        lo = glm::min(lo, c.min);
+        hi = glm::max(hi, c.max);
+    }
+    const glm::vec2 middle = (lo + hi) * 0.5f;
+    const PointerTarget* best = &candidates_.front();
+    for (const PointerTarget& c : candidates_)
+        if (glm::distance(c.centre, middle) < glm::distance(best->centre, middle)) best = &c;
+    focus_ = *best;
 }
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 // Plays the on-screen controls from a keyboard or game pad. The game on a phone reads only
 // its on-screen controls, so on the desktop held keys become virtual touches on those
 // controls by name: a button key holds a touch on its button, the arrow keys or a stick drag
-// a touch from the centre of the joystick. Read from assets/input/desktop_controls.json.
+// a touch from the centre of the joystick. Where no stick is on screen (menus, dialogs, a
+// pause panel over the fight) the same keys move a focus from widget to widget and a press
+// key taps the one in focus. Read from assets/input/desktop_controls.json.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +32,16 @@ struct DesktopStick {
     float reach = 40.f;        // UI units from the centre that a full deflection drags to
 };
 
+struct DesktopMenu {
+    std::vector<int> left, right, up, down;  // move the focus
+    std::vector<int> press;                  // tap the widget in focus (held: the touch is held)
+    std::string axisX, axisY;                // a stick pushed past half way moves the focus too
+};
+
 class DesktopControls {
 public:
     DesktopControls() = default;
-    DesktopControls(std::vector<DesktopButton> buttons, std::vector<DesktopStick> sticks);
+    DesktopControls(std::vector<DesktopButton> buttons, std::vector<DesktopStick> sticks, DesktopMenu menu = {});
 
     // Throw LoadError naming the file, position and field of a bad entry.
     static DesktopControls load(const std::filesystem::path& path, const std::string& displayName);
@@ -40,6 +49,9 @@ public:
 
     const std::vector<DesktopButton>& buttons() const { return buttons_; }
     const std::vector<DesktopStick>& sticks() const { return sticks_; }
+    const DesktopMenu& menu() const { return menu_; }
+    // The widget the menu keys have chosen, when there is one.
+    std::optional<PointerTarget> focus() const { return focus_; }
 
     // The virtual touches for this frame's keys and axes (device Desktop).
     void update(const InputSystem& input, const TargetQuery& targets, std::vector<InputEvent>& out);
@@ -55,12 +67,21 @@ private:
     static DesktopControls fromDocument(const JsonDocument& doc);
     void updateButton(std::size_t index, const InputSystem& input, const TargetQuery& targets,
                       std::vector<InputEvent>& out);
-    void updateStick(std::size_t index, const InputSystem& input, const TargetQuery& targets,
+    // True when the stick's target is on screen and reachable.
+    bool updateStick(std::size_t index, const InputSystem& input, const TargetQuery& targets,
                      std::vector<InputEvent>& out);
+    void updateMenu(bool sticksUp, const InputSystem& input, const TargetQuery& targets, std::vector<InputEvent>& out);
+    glm::vec2 menuStep(const InputSystem& input);
+    void moveFocus(glm::vec2 direction);
+    void focusMiddle();
 
     std::vector<DesktopButton> buttons_;
     std::vector<DesktopStick> sticks_;
-    std::vector<Touch> touches_;  // buttons first, then sticks
+    DesktopMenu menu_;
+    std::vector<Touch> touches_;  // buttons first, then sticks, then the menu's
+    std::optional<PointerTarget> focus_;
+    std::vector<PointerTarget> candidates_;
+    bool stickWasOut_ = false;
 };
 
 }  // namespace engine

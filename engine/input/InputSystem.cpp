@@ -55,7 +55,7 @@ void InputSystem::queue(const InputEvent& event) { queued_.push_back(event); }
 void InputSystem::beginFrame(World& world) {
     startFrame();
     const std::uint64_t frame = world.time().frame();
-    const TargetQuery targets(world, locator_);
+    const TargetQuery targets(world, locator_, lister_);
     frameEvents_.clear();
     if (replay_) {
         // A replay stands for every device and script of the recorded run.

@@ -72,8 +72,11 @@ public:
     // Keys and pads driving the on-screen controls (desktop play).
     void setDesktopControls(DesktopControls controls);
     void clearDesktopControls() { desktop_.reset(); }
-    // How scripts and the desktop controls find UI objects by name; the UI installs it.
+    // How scripts and the desktop controls find UI objects; the UI installs these.
     void setTargetLocator(TargetLocator locator) { locator_ = std::move(locator); }
+    void setTargetLister(TargetLister lister) { lister_ = std::move(lister); }
+    // The widget the desktop controls' menu keys have chosen (for the UI to highlight).
+    std::optional<PointerTarget> menuFocus() const { return desktop_ ? desktop_->focus() : std::nullopt; }
 
 private:
     void startFrame();
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<InputRecorder> recorder_;
     std::optional<DesktopControls> desktop_;
     TargetLocator locator_;
+    TargetLister lister_;
     std::vector<InputEvent> queued_;
     std::vector<InputEvent> frameEvents_;
     std::vector<InputEvent> desktopEvents_;

@@ -6,16 +6,18 @@
 
 namespace engine {
 
+int PointerRouter::hitAt(const UiLayout& layout, glm::vec2 pixel) {
+    const auto& nodes = layout.nodes();
+    for (std::size_t i = nodes.size(); i-- > 0;)
+        if (nodes[i].hittable && nodes[i].contains(pixel)) return static_cast<int>(i);
+    return -1;
+}
+
 Object* PointerRouter::targetAt(const UiLayout& layout, glm::vec2 pixel) {
     const auto& nodes = layout.nodes();
-    for (std::size_t i = nodes.size(); i-- > 0;) {
-        const UiNode& hit = nodes[i];
-        if (!hit.hittable || !hit.contains(pixel)) continue;
-        // The graphic that was hit stops the pointer; the nearest handler at or above it gets it.
-        for (int n = static_cast<int>(i); n >= 0; n = nodes[static_cast<std::size_t>(n)].parent)
-            if (nodes[static_cast<std::size_t>(n)].handlesPointers) return nodes[static_cast<std::size_t>(n)].object;
-        return nullptr;
-    }
+    // The graphic that was hit stops the pointer; the nearest handler at or above it gets it.
+    for (int n = hitAt(layout, pixel); n >= 0; n = nodes[static_cast<std::size_t>(n)].parent)
+        if (nodes[static_cast<std::size_t>(n)].handlesPointers) return nodes[static_cast<std::size_t>(n)].object;
     return nullptr;
 }
 

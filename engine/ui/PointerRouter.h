@@ -20,6 +20,8 @@ public:
     void route(const std::vector<Pointer>& pointers, const UiLayout& layout);
     // The object that would get a pointer at that window pixel (nullptr: none, or blocked).
     static Object* targetAt(const UiLayout& layout, glm::vec2 pixel);
+    // The node that a pointer at that pixel would hit (-1: none).
+    static int hitAt(const UiLayout& layout, glm::vec2 pixel);
     void clear() { tracks_.clear(); }
 
 private:

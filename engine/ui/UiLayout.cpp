@@ -123,8 +123,10 @@ void UiLayout::visit(Object& object, int parent, glm::vec2 min, glm::vec2 max, f
     const bool graphicCatches = (node.image && node.image->catchesPointers) || (node.text && node.text->catchesPointers);
     node.hittable = blocks && (node.handlesPointers || graphicCatches);
     if (slider && slider->enabled()) slider->placeParts();
+    if (slider) node.usable = slider->interactable && interactable;
     if (button) {
         button->setGroupsAllow(interactable);
+        node.usable = button->usable();
         UiGraphic* g = button->targetGraphic.get();
         if (!g) g = node.image ? static_cast<UiGraphic*>(node.image) : node.text;
         if (g) g->setTint(button->enabled() ? button->currentTint() : glm::vec4(1.f));

@@ -32,6 +32,7 @@ struct UiNode {
     float alpha = 1.f;           // product of the groups above
     bool interactable = true;    // every group above allows buttons
     bool handlesPointers = false;  // has an enabled pointer handler
+    bool usable = true;            // not a button or slider that cannot be used now
     bool hittable = false;       // pointers stop here
 
     bool contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -53,8 +55,10 @@ private:
 }  // namespace
 
 UiSystem::UiSystem(World& world) {
-    if (auto* input = world.get<InputSystem>()) input->setTargetLocator(&UiSystem::locate);
-    else Log::warning("the UI was set up without an input system: scripts cannot aim at UI objects by name");
+    if (auto* input = world.get<InputSystem>()) {
+        input->setTargetLocator(&UiSystem::locate);
+        input->setTargetLister(&UiSystem::listPressable);
+    } else Log::warning("the UI was set up without an input system: scripts cannot aim at UI objects by name");
 }
 
 const UiLayout& UiSystem::layoutNow(World& world) {
@@ -72,7 +76,8 @@ void UiSystem::render(World& world) {
     layoutNow(world);
     UiDrawList* list = world.get<UiDrawList>();
     if (!list) list = &world.emplace<UiDrawList>();
-    fill(*list);
+    const auto* input = world.get<InputSystem>();
+    fill(*list, input ? input->menuFocus() : std::nullopt);
 }
 
 void UiSystem::sceneUnloading(World&) {
@@ -80,7 +85,7 @@ void UiSystem::sceneUnloading(World&) {
     layout_.clear();
 }
 
-void UiSystem::fill(UiDrawList& list) const {
+void UiSystem::fill(UiDrawList& list, const std::optional<PointerTarget>& focus) const {
     CommandWriter out(list);
     for (const UiNode& node : layout_.nodes()) {
         if (node.image) {
@@ -109,15 +114,42 @@ void UiSystem::fill(UiDrawList& list) const {
             alignmentOf(text.alignment, c.alignX, c.alignY);
         }
     }
+    if (focus) {
+        // A frame round the widget the menu keys have chosen, on top of everything.
+        const float width = std::max(3.f, 4.f * focus->scale);
+        const glm::vec2 lo = focus->min - glm::vec2(width), hi = focus->max + glm::vec2(width);
+        UiDrawCommand& c = out.next(UiDrawCommand::Kind::Triangles);
+        const glm::vec4 colour(1.f, 0.85f, 0.2f, 1.f);
+        auto bar = [&](glm::vec2 a, glm::vec2 b) {
+            const UiVertex v00{a, {0, 0}, colour}, v10{{b.x, a.y}, {1, 0}, colour}, v11{b, {1, 1}, colour},
+                v01{{a.x, b.y}, {0, 1}, colour};
+            c.vertices.insert(c.vertices.end(), {v00, v10, v11, v00, v11, v01});
+        };
+        bar(lo, {hi.x, lo.y + width});
+        bar({lo.x, hi.y - width}, hi);
+        bar({lo.x, lo.y + width}, {lo.x + width, hi.y - width});
+        bar({hi.x - width, lo.y + width}, {hi.x, hi.y - width});
+    }
 }
 
 std::optional<PointerTarget> UiSystem::locate(World& world, std::string_view name) {
+    const UiSystem* ui = world.get<UiSystem>();
     auto place = [&](Object& object) -> std::optional<PointerTarget> {
         if (!object.component<UiRect>()) return std::nullopt;
-        glm::vec2 min, max;
-        float scale = 1.f;
-        if (!UiLayout::rectOf(object, windowOf(world), min, max, scale)) return std::nullopt;
-        return PointerTarget{(min + max) * 0.5f, scale};
+        PointerTarget t;
+        if (!UiLayout::rectOf(object, windowOf(world), t.min, t.max, t.scale)) return std::nullopt;
+        t.centre = (t.min + t.max) * 0.5f;
+        t.key = &object;
+        // Reachable when what a touch would hit there is the object or a part of it.
+        if (ui && !ui->layout_.nodes().empty()) {
+            const int hit = PointerRouter::hitAt(ui->layout_, t.centre);
+            bool mine = false;
+            for (const Object* o = hit >= 0 ? ui->layout_.nodes()[static_cast<std::size_t>(hit)].object : nullptr; o;
+                 o = o->parent())
+                if (o == &object) mine = true;
+            t.reachable = mine;
+        }
+        return t;
     };
     // The common case: the first object of that name is the UI object.
     if (Object* first = world.findObject(name)) {
@@ -127,6 +159,16 @@ std::optional<PointerTarget> UiSystem::locate(World& world, std::string_view nam
                 if (auto found = place(rect->object())) return found;
     }
     return std::nullopt;
+}
+
+void UiSystem::listPressable(World& world, std::vector<PointerTarget>& out) {
+    const UiSystem* ui = world.get<UiSystem>();
+    if (!ui) return;
+    for (const UiNode& node : ui->layout_.nodes()) {
+        if (!node.handlesPointers || !node.usable) continue;
+        PointerTarget t{(node.min + node.max) * 0.5f, node.scale, node.min, node.max, node.object, true};
+        if (PointerRouter::targetAt(ui->layout_, t.centre) == node.object) out.push_back(t);
+    }
 }
 
 }  // namespace engine

@@ -30,11 +30,14 @@ public:
     const UiLayout& layout() const { return layout_; }
     void canvasesChanged() { layout_.canvasesChanged(); }
 
-    // The visible UI object of that name: its centre in window pixels and its canvas scale.
+    // The visible UI object of that name: its centre in window pixels and its canvas scale,
+    // and whether a touch there would reach it (as of the last frame's layout).
     static std::optional<PointerTarget> locate(World& world, std::string_view name);
+    // Every usable widget a touch at its centre would reach, as of the last frame's layout.
+    static void listPressable(World& world, std::vector<PointerTarget>& out);
 
 private:
-    void fill(UiDrawList& list) const;
+    void fill(UiDrawList& list, const std::optional<PointerTarget>& focus) const;
 
     UiLayout layout_;
     PointerRouter router_;

@@ -5,6 +5,7 @@
 #include "UiWorld.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
+#include "engine/render/UiDrawList.h"
 
 using namespace engine;
 using namespace ui_test;
@@ -103,4 +104,105 @@ TEST(ScriptsOnUi, APointerAimedByNameLandsOnTheObjectsCentre) {
     EXPECT_EQ(c.punchProbe.seen, (Seen{"enter 100 1770,840", "down 100 1770,840", "exit 100 1770,340",
                                        "drag 100 1770,340", "up 100 1770,340"}));
     EXPECT_TRUE(log.contains("aim.input:4: no UI object named 'Missing Button' is on screen"));
+}
+
+namespace {
+// A menu: three buttons in a row and one below the middle, no stick anywhere.
+struct Menu : UiWorld {
+    Object& canvasObject = canvas();
+    UiButton& rate = *button(canvasObject, "Rate", {-300, 0}, {150, 80}).component<UiButton>();
+    UiButton& play = *button(canvasObject, "Play", {0, 0}, {150, 80}).component<UiButton>();
+    UiButton& exit = *button(canvasObject, "Exit", {300, 0}, {150, 80}).component<UiButton>();
+    UiButton& privacy = *button(canvasObject, "Privacy", {0, -200}, {150, 80}).component<UiButton>();
+    std::vector<std::string> clicks;
+
+    Menu() {
+        input.setAxes(AxisSet::load(std::string(KA_ASSET_DIR) + "/input/axes.json", "axes.json"));
+        input.setDesktopControls(DesktopControls::load(std::string(KA_ASSET_DIR) + "/input/desktop_controls.json",
+                                                       "desktop_controls.json"));
+        for (UiButton* b : {&rate, &play, &exit, &privacy})
+            b->clicked.subscribe([this, b] { clicks.push_back(b->object().name()); });
+        frame();
+    }
+    void hit(int code) {
+        key(true, code);
+        frame();
+        key(false, code);
+        frame();
+    }
+    std::string focused() const {
+        const auto f = input.menuFocus();
+        return f ? static_cast<const Object*>(f->key)->name() : "none";
+    }
+};
+}  // namespace
+
+TEST(DesktopMenu, ArrowsMoveTheFocusAndReturnTapsIt) {
+    Menu m;
+    m.hit(key::Return);  // the first press only shows the focus, in the middle
+    EXPECT_EQ(m.focused(), "Play");
+    EXPECT_TRUE(m.clicks.empty());
+    m.hit(key::Right);
+    EXPECT_EQ(m.focused(), "Exit");
+    m.hit(key::Right);  // nothing further right: the focus stays
+    EXPECT_EQ(m.focused(), "Exit");
+    m.hit(key::Left);
+    m.hit(key::Down);
+    EXPECT_EQ(m.focused(), "Privacy");
+    m.hit(key::Return);
+    EXPECT_EQ(m.clicks, (std::vector<std::string>{"Privacy"}));
+    // The pad: the stick steps once per push, A taps.
+    m.input.queue(InputEvent::padAxis(PadAxis::LeftY, -1.f, padDevice(0)));  // up
+    m.frame();
+    m.frame();
+    m.input.queue(InputEvent::padAxis(PadAxis::LeftY, 0.f, padDevice(0)));
+    m.input.queue(InputEvent::key(true, key::padButton(0), padDevice(0)));
+    m.frame();
+    m.input.queue(InputEvent::key(false, key::padButton(0), padDevice(0)));
+    m.frame();
+    EXPECT_EQ(m.clicks, (std::vector<std::string>{"Privacy", "Play"}));
+}
+
+TEST(DesktopMenu, TheFocusIsDrawnAndSkipsWhatCannotBeUsed) {
+    Menu m;
+    m.exit.interactable = false;
+    m.hit(key::Return);
+    m.hit(key::Right);
+    EXPECT_EQ(m.focused(), "Play");  // the only thing to the right cannot be used
+    const auto& commands = m.world.get<UiDrawList>()->commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().vertices.size(), 24u);  // the frame round the focus, drawn last
+    m.play.object().setActive(false);
+    m.frame();
+    m.frame();
+    EXPECT_EQ(m.focused(), "none");  // it went with its widget
+}
+
+TEST(DesktopMenu, ThePausePanelOverTheFightTakesTheArrowsFromTheStick) {
+    Controls c;
+    Object& panel = c.rect(c.canvasObject, "PausePanel", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
+    panel.addComponent<UiImage>();
+    UiButton& resume = *c.button(panel, "Resume", {0, 0}, {200, 80}).component<UiButton>();
+    int resumed = 0;
+    resume.clicked.subscribe([&] { ++resumed; });
+    c.frame();
+    c.key(true, key::Right);
+    c.frame();
+    c.key(false, key::Right);
+    c.frame();
+    EXPECT_TRUE(c.stick.seen.empty());
+    ASSERT_TRUE(c.input.menuFocus());
+    c.key(true, key::Space);  // no jump button can be reached, so Space taps the focus
+    c.frame();
+    c.key(false, key::Space);
+    c.frame();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(c.punchProbe.seen.empty());
+
+    panel.setActive(false);  // back to the fight: the arrows drive the stick again
+    c.frame();
+    c.key(true, key::Right);
+    c.frame();
+    EXPECT_FALSE(c.input.menuFocus());
+    EXPECT_EQ(c.stick.seen.size(), 3u);  // enter, down, drag
 }
