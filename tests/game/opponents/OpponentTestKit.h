@@ -1,0 +1,122 @@
+#pragma once
+// Shared set-up for the opponent tests: a headless world with physics and animation on a flat
+// floor, a stand-in for the player's fighter that records the blows it takes, and opponents
+// made from the fixture template (capsule radius 0.3, three attacks, the test controller whose
+// triggers stay set until the test reads them).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "game/GameTypes.h"
+#include "game/core/IDamagable.h"
+#include "game/opponents/EnemyAI.h"
+#include "game/opponents/EnemyManager.h"
+
+namespace game::test {
+
+inline std::string fixtureAssets() { return std::string(KA_TEST_FIXTURES) + "/opponents/assets"; }
+
+// The player's fighter as the opponent sees it: tagged "Player" on the layer "Player", with a
+// body, a capsule and the hit interface.
+class DummyPlayer : public engine::Component, public Damagable {
+public:
+    std::vector<DamageObject> hits;
+    void Hit(const DamageObject& d) override { hits.push_back(d); }
+    static void describe(engine::Describe<DummyPlayer>&) {}
+};
+
+inline void registerTestTypes() {
+    engine::registerPhysicsTypes();
+    engine::registerAnimationTypes();
+    engine::registerAudioTypes();
+    engine::registerRenderTypes();
+    engine::registerUiTypes();
+    registerGameTypes();
+    engine::TypeRegistry::global().add<DummyPlayer>("DummyPlayer");
+}
+
+class OpponentWorld {
+public:
+    explicit OpponentWorld(std::uint64_t seed = 7) : world({fixtureAssets(), seed}) {
+        registerTestTypes();
+        // The registry is app-wide: every test starts with an empty one.
+        EnemyManager::enemyList.clear();
+        EnemyManager::activeEnemies.clear();
+        world.emplace<engine::PhysicsWorld>();
+        world.emplace<engine::AnimationSystem>();
+        engine::Object& floor = world.createObject("Floor");
+        floor.setLayer(engine::layer::Environment);
+        floor.transform().setPosition({0.f, -0.5f, 0.f});
+        floor.addComponent<engine::BoxCollider>().size = {200.f, 1.f, 200.f};
+    }
+    ~OpponentWorld() {
+        EnemyManager::enemyList.clear();
+        EnemyManager::activeEnemies.clear();
+    }
+
+    engine::Object& makePlayer(glm::vec3 position) {
+        engine::Object& p = world.createObject("Player");
+        p.setActive(false);
+        p.setTag("Player");
+        p.setLayer(engine::layer::Player);
+        p.transform().setPosition(position);
+        auto& body = p.addComponent<engine::RigidBody>();
+        body.freezeRotation = true;
+        body.mass = 70.f;
+        auto& capsule = p.addComponent<engine::CapsuleCollider>();
+        capsule.radius = 0.3f;
+        capsule.height = 1.8f;
+        capsule.centre = {0.f, 0.9f, 0.f};
+        p.addComponent<DummyPlayer>();
+        p.setActive(true);
+        return p;
+    }
+
+    // An opponent of the fixture template; `configure` runs before its first frame, when the
+    // template's values can still be changed as an editor would.
+    EnemyAI& makeOpponent(glm::vec3 position, const std::function<void(EnemyAI&)>& configure = {}) {
+        engine::Object* o = world.instantiate("TestOpponent", position, glm::quat(1.f, 0.f, 0.f, 0.f));
+        EXPECT_NE(o, nullptr);
+        auto& ai = *o->component<EnemyAI>();
+        if (configure) configure(ai);
+        return ai;
+    }
+
+    void runFrames(int n, double dt = 1.0 / 60) {
+        for (int i = 0; i < n; ++i) world.runFrame(dt);
+    }
+    void runSeconds(double s, double dt = 1.0 / 60) { runFrames(static_cast<int>(s / dt + 0.5), dt); }
+    // Runs until the condition holds (true) or the time is up (false).
+    bool runUntil(const std::function<bool()>& done, double maxSeconds, double dt = 1.0 / 60) {
+        for (int i = 0; i < static_cast<int>(maxSeconds / dt + 0.5); ++i) {
+            if (done()) return true;
+            world.runFrame(dt);
+        }
+        return done();
+    }
+
+    // Whether the opponent asked its animation for the trigger (and forgets it, so that the
+    // next ask is seen anew).
+    static bool takeTrigger(EnemyAI& ai, const std::string& name) {
+        engine::Animator* a = ai.animator ? ai.animator->animator.get() : nullptr;
+        if (!a || !a->isTriggerSet(name)) return false;
+        a->resetTrigger(name);
+        return true;
+    }
+
+    engine::World world;
+};
+
+}  // namespace game::test
