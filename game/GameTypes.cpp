@@ -3,6 +3,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/FighterTypes.h"
 #include "game/core/ItemTypes.h"
+#include "game/flow/FlowTypes.h"
 #include "game/flow/MatchTypes.h"
 #include "game/opponents/OpponentTypes.h"
 #include "game/shell/ShellAudioTypes.h"
@@ -13,6 +14,7 @@ void registerGameTypes() {
     registerCoreTypes();
     registerFighterTypes();
     registerItemTypes();
+    registerFlowTypes();
     registerMatchTypes();
     registerOpponentTypes();
     registerShellAudioTypes();

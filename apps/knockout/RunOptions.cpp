@@ -4,6 +4,22 @@
 
 namespace knockout {
 
+namespace {
+// "FRAME:FILE", e.g. "120:fight.png".
+std::optional<Screenshot> parseScreenshot(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return std::nullopt;
+    try {
+        std::size_t used = 0;
+        const long frame = std::stol(text.substr(0, colon), &used);
+        if (used != colon || frame < 1) return std::nullopt;
+        return Screenshot{frame, text.substr(colon + 1)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
 std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
     CLI::App app{"Knockout Arena"};
     app.add_flag("--headless", out.headless, "Run without window or sound device at a fixed frame step");
@@ -15,16 +31,37 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
     app.add_option("--data-dir", out.dataDir, "Folder of the preference store");
     app.add_option("--log", out.logFile, "Write every diagnostic line to this file");
     app.add_option("--assets", out.assetDir, "Asset folder (default: the shipped assets)");
+    app.add_option("--input", out.inputScript, "Play an input script (see docs/input-script.md)");
+    app.add_option("--record", out.recordFile, "Record what the input devices do");
+    app.add_option("--replay", out.replayFile, "Replay a recording instead of the devices");
+    std::vector<std::string> shots;
+    app.add_option("--screenshot", shots, "FRAME:FILE, a PNG of the picture after that frame (repeatable)");
+    app.add_flag("--gles", out.gles, "Use an OpenGL ES 3.0 context");
+    app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     if (framesOption->count() > 0) out.frames = frames;
+    for (const auto& s : shots) {
+        auto shot = parseScreenshot(s);
+        if (!shot) {
+            std::fprintf(stderr, "error: --screenshot %s: expected FRAME:FILE with a frame of 1 or more\n", s.c_str());
+            return 2;
+        }
+        out.screenshots.push_back(*shot);
+    }
     if (out.headless && !out.frames) {
         std::fprintf(stderr, "error: --headless needs --frames N\n");
         return 2;
     }
+    if (!out.inputScript.empty() && !out.replayFile.empty()) {
+        std::fprintf(stderr, "error: --input and --replay cannot be used together\n");
+        return 2;
+    }
+    // A headless run draws into a hidden window when it is asked for pictures.
+    out.hiddenWindow = out.headless && !out.screenshots.empty();
     return std::nullopt;
 }
 

@@ -7,15 +7,27 @@
 
 namespace knockout {
 
+struct Screenshot {
+    long frame;        // taken after this frame has been drawn
+    std::string file;  // PNG
+};
+
 struct RunOptions {
     bool headless = false;
-    std::string scene;             // empty: the first scene of the build list
-    std::optional<long> frames;    // headless runs stop after this many frames
-    double fps = 60.0;             // headless frame step is 1 / fps
+    std::string scene;           // empty: the first scene of the build list
+    std::optional<long> frames;  // stop after this many frames (required when headless)
+    double fps = 60.0;           // headless frame step is 1 / fps
     std::uint64_t seed = 1;
-    std::string dataDir;           // empty: the user's data folder
+    std::string dataDir;   // empty: the user's data folder
     std::string logFile;
-    std::string assetDir;          // empty: the shipped assets
+    std::string assetDir;  // empty: the shipped assets
+    std::string inputScript;
+    std::string recordFile;
+    std::string replayFile;
+    std::vector<Screenshot> screenshots;
+    bool gles = false;        // an OpenGL ES 3.0 context instead of OpenGL 3.3 core
+    bool fullscreen = false;
+    bool hiddenWindow = false;  // draw without showing a window (screenshots of headless runs)
 };
 
 // Parses argv; on --help or an error prints the usage or the problem and returns the exit code.

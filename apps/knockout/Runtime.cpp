@@ -1,13 +1,25 @@
 #include "apps/knockout/Runtime.h"
 
+#include <chrono>
+
+#include <SDL.h>
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSetup.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SdlSubsystem.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 
 namespace knockout {
@@ -16,6 +28,8 @@ void Runtime::registerAllTypes() {
     engine::registerPhysicsTypes();
     engine::registerAnimationTypes();
     engine::registerAudioTypes();
+    engine::registerRenderTypes();
+    engine::registerUiTypes();
     game::registerGameTypes();
 }
 
@@ -23,20 +37,48 @@ std::filesystem::path Runtime::shippedAssets() { return KA_DEFAULT_ASSET_DIR; }
 
 Runtime::Runtime(const RunOptions& options) : options_(options) {
     registerAllTypes();
-    const std::filesystem::path assets = options_.assetDir.empty() ? shippedAssets() : std::filesystem::path(options_.assetDir);
+    const std::filesystem::path assets =
+        options_.assetDir.empty() ? shippedAssets() : std::filesystem::path(options_.assetDir);
     world_ = std::make_unique<engine::World>(engine::WorldConfig{assets, options_.seed});
+    engine::World& world = *world_;
+
     const std::filesystem::path data =
         options_.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : std::filesystem::path(options_.dataDir);
-    world_->emplace<engine::PreferenceStore>(data);
-    // Systems in frame order.
-    world_->emplace<engine::PhysicsWorld>(*world_);
-    world_->emplace<engine::AnimationSystem>();
-    world_->emplace<engine::AudioSystem>(*world_, options_.headless ? engine::AudioOutput::Loopback
-                                                                    : engine::AudioOutput::Speakers);
+    world.emplace<engine::PreferenceStore>(data);
+
+    // Systems in frame order: the platform's event pump first, the renderer last.
+    engine::PlatformOptions platform;
+    platform.headless = options_.headless;
+    engine::installPlatform(world, platform);
+
+    auto& input = world.emplace<engine::InputSystem>();
+    engine::InputOptions inputOptions;
+    inputOptions.assetRoot = assets;
+    if (!options_.inputScript.empty()) inputOptions.script = options_.inputScript;
+    if (!options_.replayFile.empty()) inputOptions.replay = options_.replayFile;
+    if (!options_.recordFile.empty()) inputOptions.record = options_.recordFile;
+    inputOptions.desktopControls = !options_.headless;
+    engine::setUpInput(input, inputOptions);
+
+    world.emplace<engine::PhysicsWorld>(world);
+    world.emplace<engine::UiSystem>(world);
+    world.emplace<engine::AnimationSystem>();
+    world.emplace<engine::AudioSystem>(world, options_.headless ? engine::AudioOutput::Loopback
+                                                                : engine::AudioOutput::Speakers);
+    if (!options_.headless || options_.hiddenWindow) {
+        if (options_.headless) offscreenVideo_ = std::make_unique<engine::SdlSubsystem>(SDL_INIT_VIDEO, "pictures of a headless run");
+        engine::RenderOptions render;
+        render.window.api = options_.gles ? engine::GlApi::Es30 : engine::GlApi::Desktop33;
+        render.window.fullscreen = options_.fullscreen;
+        render.window.hidden = options_.hiddenWindow;
+        render.window.vsync = !options_.headless;
+        renderer_ = &engine::installRenderer(world, render);
+    }
 }
 
 Runtime::~Runtime() {
     if (world_) world_->notifyAppQuitting();
+    world_.reset();  // before the video subsystem goes
 }
 
 void Runtime::start() {
@@ -49,9 +91,43 @@ void Runtime::start() {
     world_->loadSceneNow(scene);
 }
 
+void Runtime::frameDone() {
+    ++framesRun_;
+    if (!renderer_) return;
+    for (const auto& shot : options_.screenshots)
+        if (shot.frame == framesRun_ && renderer_->saveScreenshot(shot.file))
+            engine::Log::info("screenshot " + shot.file);
+}
+
 void Runtime::runFrames(long count) {
     const double step = 1.0 / options_.fps;
-    for (long i = 0; i < count && !world_->quitRequested(); ++i) world_->runFrame(step);
+    for (long i = 0; i < count && !world_->quitRequested(); ++i) {
+        world_->runFrame(step);
+        frameDone();
+    }
+}
+
+void Runtime::run() {
+    if (options_.headless) {
+        runFrames(options_.frames.value_or(0));
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!world_->quitRequested() && (!options_.frames || framesRun_ < *options_.frames)) {
+        const auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        world_->runFrame(elapsed);
+        frameDone();
+        // Without vsync (or when the display refuses it), keep to the target frame rate.
+        const int target = world_->time().targetFrameRate();
+        if (target > 0) {
+            const auto budget = std::chrono::duration<double>(1.0 / target);
+            const auto spent = Clock::now() - now;
+            if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
+        }
+    }
 }
 
 }  // namespace knockout

@@ -3,32 +3,48 @@
 // store in the data folder, and every component type registered.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "apps/knockout/RunOptions.h"
 #include "engine/core/World.h"
 
+namespace engine {
+class RenderSystem;
+class SdlSubsystem;
+}  // namespace engine
+
 namespace knockout {
 
 class Runtime {
 public:
+    // Throws engine::LoadError for bad data and std::runtime_error when a device cannot start.
     explicit Runtime(const RunOptions& options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
     engine::World& world() { return *world_; }
+    engine::RenderSystem* renderer() { return renderer_; }
+
     // Loads the start scene now; throws engine::LoadError naming what is wrong.
     void start();
-    // Runs frames at the fixed step of the options' frame rate (stops early on a quit request).
+    // Headless: frames at the fixed step of the options' frame rate. With a window: frames at
+    // the pace of the display, until quit (or the requested number of frames).
+    void run();
     void runFrames(long count);
 
     static void registerAllTypes();
     static std::filesystem::path shippedAssets();
 
 private:
+    void frameDone();
+
     RunOptions options_;
+    std::unique_ptr<engine::SdlSubsystem> offscreenVideo_;  // a hidden window for a headless run's pictures
     std::unique_ptr<engine::World> world_;
+    engine::RenderSystem* renderer_ = nullptr;
+    long framesRun_ = 0;
 };
 
 }  // namespace knockout

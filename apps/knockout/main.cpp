@@ -28,11 +28,7 @@ int main(int argc, char** argv) {
     try {
         knockout::Runtime runtime(options);
         runtime.start();
-        if (!options.headless)
-            std::printf("knockout: the window is not part of this build yet; running headless for %ld frames\n",
-                        options.frames.value_or(600));
-        if (!options.frames) options.frames = 600;
-        runtime.runFrames(*options.frames);
+        runtime.run();
     } catch (const engine::LoadError& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         exitCode = 2;
