@@ -95,8 +95,7 @@ void Runtime::frameDone() {
     ++framesRun_;
     if (!renderer_) return;
     for (const auto& shot : options_.screenshots)
-        if (shot.frame == framesRun_ && renderer_->saveScreenshot(shot.file))
-            engine::Log::info("screenshot " + shot.file);
+        if (shot.frame == framesRun_) renderer_->saveScreenshot(shot.file);
 }
 
 void Runtime::runFrames(long count) {
