@@ -38,7 +38,9 @@ void PlayerCombat::Defend(bool defend) {
     }
     if (!canTurnWhileDefending) currentDirection = facingFromRotation();
     TurnToDir(currentDirection);
-    SetVelocity(glm::vec3(0.f));
+    // Stopped once, on raising the guard: nothing else moves a blocking fighter, and a stop
+    // every frame would swallow the push-back of a blocked blow.
+    if (state() != UNITSTATE::DEFEND) SetVelocity(glm::vec3(0.f));
     setState(UNITSTATE::DEFEND);
 }
 

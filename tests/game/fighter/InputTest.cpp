@@ -1,0 +1,302 @@
+// The input manager's events from keys, and the on-screen stick and buttons.
+#include <cmath>
+
+#include "FighterWorld.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
+#include "game/core/UIButtonold.h"
+#include "game/core/UIJoystick.h"
+
+using namespace fighter_test;
+using engine::InputDevice;
+using engine::InputEvent;
+namespace key = engine::key;
+
+namespace {
+
+// What subscribers of the two events hear.
+struct Listener {
+    std::vector<glm::vec2> moves;
+    std::vector<INPUTACTION> actions;
+    engine::Event<glm::vec2>::Token moveToken =
+        game::InputManager::onInputEvent.subscribe([this](glm::vec2 d) { moves.push_back(d); });
+    engine::Event<INPUTACTION>::Token actionToken =
+        game::InputManager::onCombatInputEvent.subscribe([this](INPUTACTION a) { actions.push_back(a); });
+    ~Listener() {
+        game::InputManager::onInputEvent.unsubscribe(moveToken);
+        game::InputManager::onCombatInputEvent.unsubscribe(actionToken);
+    }
+    void clear() {
+        moves.clear();
+        actions.clear();
+    }
+};
+
+// Input and UI on a headless world (1280 x 720, one pixel per UI unit).
+struct Devices {
+    engine::World& world;
+    engine::Screen& screen = world.emplace<engine::Screen>();
+    engine::InputSystem& input = [this]() -> engine::InputSystem& {
+        engine::registerUiTypes();
+        return world.emplace<engine::InputSystem>();
+    }();
+    engine::UiSystem& ui = world.emplace<engine::UiSystem>(world);
+
+    void key(bool press, int code) { input.queue(InputEvent::key(press, code, InputDevice::Keyboard)); }
+    void pointer(InputEvent::Type type, glm::vec2 at, int id = 1) {
+        input.queue(InputEvent::pointer(type, id, at, InputDevice::Touch));
+    }
+    // Window pixels of a UI object found by name on screen.
+    glm::vec2 centreOf(std::string_view name) {
+        auto target = engine::UiSystem::locate(world, name);
+        EXPECT_TRUE(target.has_value()) << name;
+        return target ? target->centre : glm::vec2(-1.f);
+    }
+};
+
+struct KeyWorld {
+    engine::World world{{kFixtureAssets, 3}};
+    Devices devices{world};
+    game::InputManager& manager = [this]() -> game::InputManager& {
+        game::registerFighterTypes();
+        return world.createObject("InputManager").addComponent<game::InputManager>();
+    }();
+    Listener heard;
+
+    KeyWorld() {
+        world.runFrame(kFrame);
+        // The manager switches the keys off when it starts; these tests switch them back on.
+        manager.UseKeyboardInput = true;
+        heard.clear();
+    }
+    void frame() {
+        heard.clear();
+        world.runFrame(kFrame);
+    }
+};
+
+struct HeldKeys {
+    const char* name;
+    std::vector<int> keys;
+    glm::vec2 raw;
+};
+
+class KeyboardDirection : public ::testing::TestWithParam<HeldKeys> {};
+
+TEST_P(KeyboardDirection, ReachesSubscribersRawThenNormalised) {
+    KeyWorld w;
+    for (int k : GetParam().keys) w.devices.key(true, k);
+    w.frame();
+    const glm::vec2 raw = GetParam().raw;
+    ASSERT_EQ(w.heard.moves.size(), 2u);
+    EXPECT_EQ(w.heard.moves[0], raw);
+    EXPECT_NEAR(w.heard.moves[1].x, raw.x / glm::length(raw), 1e-6f);
+    EXPECT_NEAR(w.heard.moves[1].y, raw.y / glm::length(raw), 1e-6f);
+    EXPECT_EQ(w.manager.dir, raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, KeyboardDirection,
+    ::testing::Values(HeldKeys{"LeftAndRightGiveRight", {key::Left, key::Right}, {1.f, 0.f}},
+                      HeldKeys{"UpAndDownGiveDown", {key::Up, key::Down}, {0.f, -1.f}},
+                      HeldKeys{"Left", {key::Left}, {-1.f, 0.f}},
+                      HeldKeys{"UpRightDiagonal", {key::Up, key::Right}, {1.f, 1.f}},
+                      HeldKeys{"AllFour", {key::Up, key::Down, key::Left, key::Right}, {1.f, -1.f}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Input, ADiagonalKeyPressArrivesAtLengthRootTwoAndAtLengthOneInOneFrame) {
+    KeyWorld w;
+    w.devices.key(true, key::Up);
+    w.devices.key(true, key::Left);
+    w.frame();
+    ASSERT_EQ(w.heard.moves.size(), 2u);
+    EXPECT_NEAR(glm::length(w.heard.moves[0]), std::sqrt(2.f), 1e-6f);
+    EXPECT_NEAR(glm::length(w.heard.moves[1]), 1.f, 1e-6f);
+}
+
+TEST(Input, KeysRaiseOneActionPerPressAndHoldTheDefendFlag) {
+    KeyWorld w;
+    w.devices.key(true, 'z');
+    w.devices.key(true, 'x');
+    w.devices.key(true, ' ');
+    w.devices.key(true, 'c');
+    w.frame();
+    EXPECT_EQ(w.heard.actions, (std::vector<INPUTACTION>{INPUTACTION::PUNCH, INPUTACTION::KICK, INPUTACTION::JUMP}));
+    EXPECT_TRUE(game::InputManager::isDefendKeyDown());
+    w.frame();  // held, not pressed again
+    EXPECT_TRUE(w.heard.actions.empty());
+    w.devices.key(false, 'c');
+    w.frame();
+    EXPECT_FALSE(game::InputManager::isDefendKeyDown());
+    // Nothing held: the zero direction still reaches subscribers every frame.
+    ASSERT_EQ(w.heard.moves.size(), 2u);
+    EXPECT_EQ(w.heard.moves[1], glm::vec2(0.f));
+}
+
+TEST(Input, TheGameRunsOnTheOnScreenControlsWhateverTheTemplateSays) {
+    engine::World world{{kFixtureAssets, 3}};
+    game::registerFighterTypes();
+    auto& manager = world.createObject("InputManager").addComponent<game::InputManager>();
+    manager.UseKeyboardInput = manager.UseJoypadInput = true;
+    manager.UseTouchScreenInput = false;
+    world.runFrame(kFrame);
+    EXPECT_TRUE(manager.UseTouchScreenInput);
+    EXPECT_FALSE(manager.UseKeyboardInput);
+    EXPECT_FALSE(manager.UseJoypadInput);
+}
+
+// The shipped controls screen, from the game's own assets, on a canvas of its own.
+struct Controls {
+    engine::World& world;
+    Devices devices{world};
+    engine::Object& canvas = [this]() -> engine::Object& {
+        engine::Object& o = world.createObject("Canvas");
+        o.addComponent<engine::UiCanvas>();
+        return o;
+    }();
+    engine::Object& screen = [this]() -> engine::Object& {
+        const engine::Template source(
+            "TouchScreenControls",
+            engine::JsonDocument::load(std::string(KA_ASSET_DIR) + "/templates/TouchScreenControls.json",
+                                       "TouchScreenControls.json"));
+        return world.instantiate(source, &canvas);
+    }();
+    game::UIJoystick& stick = *world.findObject("Joystick")->component<game::UIJoystick>();
+
+    glm::vec2 knob() const { return stick.handle->position; }
+};
+
+}  // namespace
+
+struct Deflection {
+    const char* name;
+    glm::vec2 pixels;  // from the stick's centre, window pixels (y down)
+};
+
+class StickDeflection : public ::testing::TestWithParam<Deflection> {};
+
+TEST_P(StickDeflection, AnyDeflectionGivesADirectionOfLengthOne) {
+    engine::World world{{kFixtureAssets, 3}};
+    game::registerFighterTypes();
+    auto& manager = world.createObject("InputManager").addComponent<game::InputManager>();
+    Controls c{world};
+    world.runFrame(kFrame);
+    const glm::vec2 centre = c.devices.centreOf("Joystick");
+    c.devices.pointer(InputEvent::Type::PointerDown, centre);
+    world.runFrame(kFrame);
+    c.devices.pointer(InputEvent::Type::PointerMove, centre + GetParam().pixels);
+    world.runFrame(kFrame);
+    const glm::vec2 p = GetParam().pixels;
+    const glm::vec2 expected = glm::normalize(glm::vec2(p.x, -p.y));  // UI units point up
+    EXPECT_NEAR(glm::length(manager.dir), 1.f, 1e-5f);
+    EXPECT_NEAR(manager.dir.x, expected.x, 1e-4f);
+    EXPECT_NEAR(manager.dir.y, expected.y, 1e-4f);
+    // The knob follows the thumb, but no further than the stick's radius.
+    EXPECT_NEAR(glm::length(c.knob()), std::min(glm::length(p), c.stick.radius), 1e-3f);
+    EXPECT_NEAR(glm::length(c.stick.Coordinates()), std::min(glm::length(p) / c.stick.radius, 1.f), 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, StickDeflection,
+                         ::testing::Values(Deflection{"Tiny", {2.f, 0.f}}, Deflection{"SmallUp", {0.f, -9.f}},
+                                           Deflection{"Diagonal", {20.f, 20.f}},
+                                           Deflection{"BeyondTheRim", {300.f, -40.f}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Input, ReleasingTheStickStopsTheFighterInTheSameFrame) {
+    FighterWorld w;
+    Controls c{w.world};
+    w.frames(1);
+    const glm::vec2 centre = c.devices.centreOf("Joystick");
+    c.devices.pointer(InputEvent::Type::PointerDown, centre);
+    w.frames(1);
+    c.devices.pointer(InputEvent::Type::PointerMove, centre + glm::vec2(30.f, 0.f));
+    w.seconds(0.5);
+    ASSERT_LT(w.position().x, -0.5f);  // walking towards screen right
+    ASSERT_NEAR(w.movement->fixedVelocity.x, -3.f, 1e-4f);
+
+    c.devices.pointer(InputEvent::Type::PointerUp, centre + glm::vec2(30.f, 0.f));
+    w.frames(1);
+    EXPECT_EQ(w.movement->inputDirection, glm::vec2(0.f));
+    EXPECT_EQ(w.movement->fixedVelocity.x, 0.f);
+    EXPECT_GT(glm::length(c.knob()), 10.f);  // the knob is still on its way back
+    w.seconds(1.5);
+    EXPECT_LT(glm::length(c.knob()), 0.01f);
+}
+
+struct ButtonCase {
+    const char* name;
+    INPUTACTION action;
+    bool defends;
+};
+
+class ControlButton : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ControlButton, PressRaisesItsActionAndOnlyDefendHoldsTheFlag) {
+    engine::World world{{kFixtureAssets, 3}};
+    game::registerFighterTypes();
+    Controls c{world};
+    Listener heard;
+    world.runFrame(kFrame);
+    const glm::vec2 at = c.devices.centreOf(GetParam().name);
+    heard.clear();
+    c.devices.pointer(InputEvent::Type::PointerDown, at, 2);
+    world.runFrame(kFrame);
+    EXPECT_EQ(heard.actions, std::vector<INPUTACTION>{GetParam().action});
+    EXPECT_EQ(game::InputManager::isDefendKeyDown(), GetParam().defends);
+    world.runFrame(kFrame);
+    EXPECT_EQ(heard.actions.size(), 1u);  // one action per press
+    c.devices.pointer(InputEvent::Type::PointerUp, at, 2);
+    world.runFrame(kFrame);
+    EXPECT_FALSE(game::InputManager::isDefendKeyDown());
+    for (std::size_t i = 1; i < heard.actions.size(); ++i) EXPECT_EQ(heard.actions[i], INPUTACTION::NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, ControlButton,
+                         ::testing::Values(ButtonCase{"PunchButton", INPUTACTION::PUNCH, false},
+                                           ButtonCase{"KickButton", INPUTACTION::KICK, false},
+                                           ButtonCase{"JumpButton", INPUTACTION::JUMP, false},
+                                           ButtonCase{"DefendButton", INPUTACTION::DEFEND, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Input, AThumbOnTheStickAndOneOnAButtonWorkTogether) {
+    engine::World world{{kFixtureAssets, 3}};
+    game::registerFighterTypes();
+    auto& manager = world.createObject("InputManager").addComponent<game::InputManager>();
+    Controls c{world};
+    Listener heard;
+    world.runFrame(kFrame);
+    const glm::vec2 stick = c.devices.centreOf("Joystick");
+    c.devices.pointer(InputEvent::Type::PointerDown, stick, 1);
+    world.runFrame(kFrame);
+    c.devices.pointer(InputEvent::Type::PointerMove, stick + glm::vec2(-25.f, 0.f), 1);
+    c.devices.pointer(InputEvent::Type::PointerDown, c.devices.centreOf("DefendButton"), 2);
+    world.runFrame(kFrame);
+    EXPECT_EQ(manager.dir, glm::vec2(-1.f, 0.f));
+    EXPECT_TRUE(game::InputManager::isDefendKeyDown());
+    // The controls are hidden with the thumb still on defend: the guard drops.
+    c.screen.setActive(false);
+    EXPECT_FALSE(game::InputManager::isDefendKeyDown());
+}
+
+TEST(Input, TheControlsSitLowLeftAndLowRightAtThumbSize) {
+    engine::World world{{kFixtureAssets, 3}};
+    game::registerFighterTypes();
+    Controls c{world};
+    world.runFrame(kFrame);
+    const glm::vec2 stick = c.devices.centreOf("Joystick");
+    EXPECT_LT(stick.x, 1280.f * 0.3f);
+    EXPECT_GT(stick.y, 720.f * 0.6f);
+    for (const char* name : {"PunchButton", "KickButton", "JumpButton", "DefendButton"}) {
+        const glm::vec2 at = c.devices.centreOf(name);
+        EXPECT_GT(at.x, 1280.f * 0.65f) << name;
+        EXPECT_GT(at.y, 720.f * 0.5f) << name;
+        // At least about 9 mm on a 6-inch phone held sideways: 90 of 720 units high.
+        const auto* rect = world.findObject(name)->component<engine::UiRect>();
+        EXPECT_GE(std::min(rect->unitSize().x, rect->unitSize().y), 90.f) << name;
+    }
+}
