@@ -33,6 +33,16 @@ std::string InputRecorder::formatLine(std::uint64_t frame, const InputEvent& e) 
     return {};
 }
 
+void InputRecorder::recordDesktopControls(bool on) {
+    const std::string line = std::string("desktop-controls ") + (on ? "on" : "off") + "\n";
+    if (!file_.is_open()) {
+        text_ += line;
+        return;
+    }
+    file_ << line;
+    file_.flush();
+}
+
 void InputRecorder::record(std::uint64_t frame, const std::vector<InputEvent>& events) {
     if (events.empty()) return;
     if (!file_.is_open()) {

@@ -19,6 +19,8 @@ public:
     explicit InputRecorder(const std::filesystem::path& file);
 
     void record(std::uint64_t frame, const std::vector<InputEvent>& events);
+    // Notes whether keys were pressing the on-screen controls, for the replay to do the same.
+    void recordDesktopControls(bool on);
     // What was recorded, when recording to memory.
     const std::string& text() const { return text_; }
 

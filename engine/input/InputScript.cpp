@@ -141,6 +141,15 @@ InputScript InputScript::parse(const std::string& text, const std::string& displ
         LineReader r(tokenize(line, displayName, lineNo), displayName, lineNo);
         if (!r.more()) continue;
 
+        if (r.peek("desktop-controls")) {
+            r.take("desktop-controls");
+            const std::size_t at = r.position();
+            const std::string& value = r.take("on or off");
+            if (value != "on" && value != "off") r.fail("expected on or off, found '" + value + "'", at);
+            if (r.more()) r.fail("unexpected text after the setting", r.position());
+            script.desktopControls_ = value == "on";
+            continue;
+        }
         ScriptCommand c;
         c.line = lineNo;
         const std::size_t frameAt = r.position();

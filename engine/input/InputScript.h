@@ -4,6 +4,7 @@
 // --replay); docs/input-script.md describes it.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,14 @@ public:
     // Ordered by frame; commands of one frame keep their order in the file.
     const std::vector<ScriptCommand>& commands() const { return commands_; }
     std::uint64_t lastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
+    // Whether the desktop controls were on in the recorded run ("desktop-controls on|off"),
+    // when the file says so: a replay must turn keys into touches exactly as the run did.
+    std::optional<bool> desktopControls() const { return desktopControls_; }
 
 private:
     std::string name_;
     std::vector<ScriptCommand> commands_;
+    std::optional<bool> desktopControls_;
 };
 
 }  // namespace engine

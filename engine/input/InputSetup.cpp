@@ -11,10 +11,16 @@ void setUpInput(InputSystem& input, const InputOptions& options) {
         throw std::runtime_error("--input and --replay cannot be used together: a replay already holds the script's input");
     const std::filesystem::path folder = options.assetRoot / "input";
     input.setAxes(AxisSet::load(folder / "axes.json", "input/axes.json"));
-    if (options.desktopControls)
+    std::optional<InputScript> replay;
+    if (options.replay) replay = InputScript::load(*options.replay);
+    // A replay turns keys into touches exactly as the recorded run did, whatever this run's default.
+    const bool desktop = replay && replay->desktopControls() ? *replay->desktopControls() : options.desktopControls;
+    if (desktop)
         input.setDesktopControls(DesktopControls::load(folder / "desktop_controls.json", "input/desktop_controls.json"));
+    else
+        input.clearDesktopControls();
     if (options.script) input.playScript(InputScript::load(*options.script));
-    if (options.replay) input.playReplay(InputScript::load(*options.replay));
+    if (replay) input.playReplay(std::move(*replay));
     if (options.record) input.record(std::make_unique<InputRecorder>(*options.record));
 }
 

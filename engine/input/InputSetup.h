@@ -15,6 +15,7 @@ struct InputOptions {
     std::optional<std::filesystem::path> replay;  // --replay: played instead of the devices
     std::optional<std::filesystem::path> record;  // --record: written as the run goes
     bool desktopControls = true;                  // keys and pads press the on-screen controls
+                                                  // (a replay follows its recording instead)
 };
 
 // Throws LoadError for a bad data file or script (naming file, line and field) and

@@ -48,7 +48,10 @@ bool InputSystem::scriptsFinished() const {
     return std::all_of(scripts_.begin(), scripts_.end(), [](const ScriptPlayer& p) { return p.finished(); });
 }
 
-void InputSystem::record(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::move(recorder); }
+void InputSystem::record(std::unique_ptr<InputRecorder> recorder) {
+    recorder_ = std::move(recorder);
+    if (recorder_) recorder_->recordDesktopControls(desktop_.has_value());
+}
 
 void InputSystem::queue(const InputEvent& event) { queued_.push_back(event); }
 

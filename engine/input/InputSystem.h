@@ -63,7 +63,8 @@ public:
     bool replaying() const { return static_cast<bool>(replay_); }
     // True once every script (and the replay) has played its last command.
     bool scriptsFinished() const;
-    // Writes what the devices and scripts do from now on (the runner's --record).
+    // Writes what the devices and scripts do from now on (the runner's --record). Set the
+    // desktop controls first: the recording notes whether they were on.
     void record(std::unique_ptr<InputRecorder> recorder);
     const InputRecorder* recorder() const { return recorder_.get(); }
     // An event for the next frame, taken like one from a device (and recorded).
@@ -72,6 +73,7 @@ public:
     // Keys and pads driving the on-screen controls (desktop play).
     void setDesktopControls(DesktopControls controls);
     void clearDesktopControls() { desktop_.reset(); }
+    bool desktopControlsOn() const { return desktop_.has_value(); }
     // How scripts and the desktop controls find UI objects; the UI installs these.
     void setTargetLocator(TargetLocator locator) { locator_ = std::move(locator); }
     void setTargetLister(TargetLister lister) { lister_ = std::move(lister); }

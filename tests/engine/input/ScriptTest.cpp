@@ -199,3 +199,27 @@ TEST(InputSetup, TheShippedFilesLoadAndConflictingOptionsAreRefused) {
         EXPECT_NE(std::string(e.what()).find("cannot open the input script"), std::string::npos);
     }
 }
+
+TEST(InputSetup, AReplayUsesTheDesktopControlsSettingOfItsRecording) {
+    const auto file = std::filesystem::path(KA_BINARY_DIR) / "input_setup_recording.input";
+    {
+        InputWorld recorded;
+        InputOptions options;
+        options.assetRoot = KA_ASSET_DIR;
+        options.desktopControls = true;
+        options.record = file;
+        setUpInput(recorded.input, options);
+        recorded.frame({keyEvent(true, SDLK_z)});
+    }
+    InputWorld replayed;
+    InputOptions options;
+    options.assetRoot = KA_ASSET_DIR;
+    options.desktopControls = false;  // this run's default (headless) differs from the recorded one
+    options.replay = file;
+    setUpInput(replayed.input, options);
+    EXPECT_TRUE(replayed.input.desktopControlsOn());
+    replayed.frame();
+    EXPECT_TRUE(replayed.input.keyDown('z'));
+    EXPECT_THROW(InputScript::parse("desktop-controls maybe", "x.input"), LoadError);
+    std::filesystem::remove(file);
+}
