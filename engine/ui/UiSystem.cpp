@@ -140,14 +140,20 @@ std::optional<PointerTarget> UiSystem::locate(World& world, std::string_view nam
         if (!UiLayout::rectOf(object, windowOf(world), t.min, t.max, t.scale)) return std::nullopt;
         t.centre = (t.min + t.max) * 0.5f;
         t.key = &object;
-        // Reachable when what a touch would hit there is the object or a part of it.
-        if (ui && !ui->layout_.nodes().empty()) {
-            const int hit = PointerRouter::hitAt(ui->layout_, t.centre);
-            bool mine = false;
-            for (const Object* o = hit >= 0 ? ui->layout_.nodes()[static_cast<std::size_t>(hit)].object : nullptr; o;
-                 o = o->parent())
-                if (o == &object) mine = true;
-            t.reachable = mine;
+        // Reachable when what a touch would hit there is the object or a part of it. The last
+        // layout may name objects destroyed since, so it is searched by address and index only.
+        if (ui) {
+            const auto& nodes = ui->layout_.nodes();
+            int self = -1;
+            for (std::size_t i = 0; i < nodes.size() && self < 0; ++i)
+                if (nodes[i].object == &object) self = static_cast<int>(i);
+            if (self >= 0) {
+                bool mine = false;
+                for (int n = PointerRouter::hitAt(ui->layout_, t.centre); n >= 0 && !mine;
+                     n = nodes[static_cast<std::size_t>(n)].parent)
+                    mine = n == self;
+                t.reachable = mine;
+            }
         }
         return t;
     };

@@ -21,7 +21,9 @@ engine::Sequence FPSCounter::measure() {
     for (;;) {
         const std::uint64_t startFrame = time().frame();
         const double startTime = time().realTime();
-        co_await engine::seconds(frequency);
+        // Real time: a frozen game (the mission dialog holds the time scale at 0) still draws
+        // frames, and the counter keeps showing how fast.
+        co_await engine::realSeconds(frequency);
         const double frames = static_cast<double>(time().frame() - startFrame);
         const double seconds = time().realTime() - startTime;
         // Rounded to the nearest, halves to even (the default rounding mode).

@@ -8,7 +8,7 @@ namespace game {
 
 class FPSCounter : public engine::Component {
 public:
-    float frequency = 0.5f;  // seconds of game time between updates
+    float frequency = 0.5f;  // seconds between updates
     int FramesPerSec = 0;    // the last measured rate
     engine::Ref<engine::UiText> text;
 

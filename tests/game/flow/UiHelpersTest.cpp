@@ -82,6 +82,10 @@ TEST(FPSCounter, ShowsTheRateWhenTheSettingsAskForIt) {
     EXPECT_TRUE(text.enabled());
     EXPECT_EQ(counter.FramesPerSec, 60);
     EXPECT_EQ(text.text, "FPS:60");
+    // Frozen game time (the mission dialog) does not freeze the counter.
+    w.world.time().setScale(0.f);
+    for (int i = 0; i < 60; ++i) w.world.runFrame(1.0 / 30);
+    EXPECT_EQ(text.text, "FPS:30");
 }
 
 TEST(FPSCounter, RemovesItselfWithoutTheSetting) {
