@@ -8,6 +8,7 @@ namespace engine {
 struct QualityLevel {
     std::string_view name;
     int shadowMapSize = 0;    // texels per side; 0 turns shadows off
+    int shadowTaps = 1;       // filtered lookups per pixel: 1 (hard-ish edge) or 4 (soft)
     int msaaSamples = 1;      // 1 = no multisampling
     float renderScale = 1.f;  // the 3D view's resolution relative to the window (the UI is always full size)
     friend bool operator==(const QualityLevel&, const QualityLevel&) = default;

@@ -30,29 +30,31 @@ GlObject framebuffer(const GlObject& color, const GlObject* depth, const char* w
 
 }  // namespace
 
-void FrameTargets::configure(glm::ivec2 drawable, const QualityLevel& quality, int maxSamples) {
-    presentSize_ = glm::max(drawable, glm::ivec2(1));
-    scale_ = std::clamp(quality.renderScale, 0.25f, 1.f);
+void FrameTargets::configure(glm::ivec2 drawable, const QualityLevel& quality, int maxSamples, bool keepFrame) {
+    outputSize_ = glm::max(drawable, glm::ivec2(1));
+    const float scale = std::clamp(quality.renderScale, 0.25f, 1.f);
     samples_ = std::clamp(quality.msaaSamples, 1, std::max(maxSamples, 1));
-    sceneSize_ = glm::max(glm::ivec2(glm::round(glm::vec2(presentSize_) * scale_)), glm::ivec2(1));
+    sceneSize_ = glm::max(glm::ivec2(glm::round(glm::vec2(outputSize_) * scale)), glm::ivec2(1));
+    const bool separate = samples_ > 1 || sceneSize_ != outputSize_;
 
-    presentColor_ = renderbuffer(GL_RGBA8, presentSize_, 1);
+    present_.reset();
+    presentColor_.reset();
+    presentDepth_.reset();
     scene_.reset();
     sceneColor_.reset();
     sceneDepth_.reset();
     resolve_.reset();
     resolveColor_.reset();
-    const bool separate = samples_ > 1 || sceneSize_ != presentSize_;
-    if (!separate) {
-        presentDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, presentSize_, 1);
-        present_ = framebuffer(presentColor_, &presentDepth_, "present");
-    } else {
-        presentDepth_.reset();
-        present_ = framebuffer(presentColor_, nullptr, "present");
+    if (keepFrame) {
+        presentColor_ = renderbuffer(GL_RGBA8, outputSize_, 1);
+        if (!separate) presentDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, outputSize_, 1);
+        present_ = framebuffer(presentColor_, separate ? nullptr : &presentDepth_, "present");
+    }
+    if (separate) {
         sceneColor_ = renderbuffer(GL_RGBA8, sceneSize_, samples_);
         sceneDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, sceneSize_, samples_);
         scene_ = framebuffer(sceneColor_, &sceneDepth_, "scene");
-        if (samples_ > 1 && sceneSize_ != presentSize_) {
+        if (samples_ > 1 && sceneSize_ != outputSize_) {
             // Resolving and scaling cannot happen in one copy.
             resolveColor_ = renderbuffer(GL_RGBA8, sceneSize_, 1);
             resolve_ = framebuffer(resolveColor_, nullptr, "resolve");
@@ -62,7 +64,7 @@ void FrameTargets::configure(glm::ivec2 drawable, const QualityLevel& quality, i
 }
 
 void FrameTargets::resolveScene() const {
-    if (!separateScene()) return;
+    if (!scene_) return;
     GLuint source = scene_.id();
     if (resolve_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.id());
@@ -71,15 +73,16 @@ void FrameTargets::resolveScene() const {
         source = resolve_.id();
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, present_.id());
-    const GLenum filter = sceneSize_ == presentSize_ ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, presentSize_.x, presentSize_.y, GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer());
+    const GLenum filter = sceneSize_ == outputSize_ ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT, filter);
 }
 
-void FrameTargets::presentToWindow(glm::ivec2 windowDrawable) const {
+void FrameTargets::presentToWindow() const {
+    if (!present_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, present_.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, presentSize_.x, presentSize_.y, 0, 0, windowDrawable.x, windowDrawable.y, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, 0, outputSize_.x, outputSize_.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
 }
 

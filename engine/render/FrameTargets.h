@@ -1,8 +1,10 @@
 #pragma once
-// The framebuffers a frame is drawn through. The 3D view goes into the scene target (with
-// multisampling, at the quality level's resolution scale), is resolved into the present
-// target at full size, the UI is drawn on top there, and the present target is copied to
-// the window. Screenshots read the present target, so they work in a hidden window too.
+// The framebuffers a frame is drawn through. The 3D view goes into a scene target of its own
+// when it is multisampled or drawn at a reduced resolution, and is then resolved into the
+// output at full size; the UI is drawn on the output. The output is the window itself, or —
+// when the last frame must stay readable (screenshots, hidden windows) — a present target
+// that is copied to the window. Drawing straight into the window saves that full-screen
+// copy, a large share of a frame on a software renderer.
 #include <glm/glm.hpp>
 
 #include "engine/platform/QualityLevel.h"
@@ -13,26 +15,24 @@ namespace engine {
 class FrameTargets {
 public:
     // Makes (or remakes) the targets for a drawable size and a quality level.
-    void configure(glm::ivec2 drawable, const QualityLevel& quality, int maxSamples);
+    void configure(glm::ivec2 drawable, const QualityLevel& quality, int maxSamples, bool keepFrame);
 
-    GLuint sceneFramebuffer() const { return separateScene() ? scene_.id() : present_.id(); }
+    GLuint sceneFramebuffer() const { return scene_ ? scene_.id() : outputFramebuffer(); }
     glm::ivec2 sceneSize() const { return sceneSize_; }
-    GLuint presentFramebuffer() const { return present_.id(); }
-    glm::ivec2 presentSize() const { return presentSize_; }
+    GLuint outputFramebuffer() const { return present_ ? present_.id() : 0; }
+    glm::ivec2 outputSize() const { return outputSize_; }
+    bool keepsFrame() const { return static_cast<bool>(present_); }
     int samples() const { return samples_; }
 
-    // Copies the 3D view into the present target (resolving samples, scaling).
+    // Copies the 3D view into the output (resolving samples, scaling).
     void resolveScene() const;
-    // Copies the present target to the window's framebuffer.
-    void presentToWindow(glm::ivec2 windowDrawable) const;
+    // Copies a kept frame to the window; nothing to do when the output is the window.
+    void presentToWindow() const;
 
 private:
-    bool separateScene() const { return static_cast<bool>(scene_); }
-
-    glm::ivec2 presentSize_{0};
+    glm::ivec2 outputSize_{0};
     glm::ivec2 sceneSize_{0};
     int samples_ = 1;
-    float scale_ = 1.f;
     GlObject present_, presentColor_, presentDepth_;
     GlObject scene_, sceneColor_, sceneDepth_;
     GlObject resolve_, resolveColor_;  // for multisampling at a reduced scale

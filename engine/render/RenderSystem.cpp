@@ -37,7 +37,8 @@ RenderSystem::RenderSystem(World& world, RenderOptions options)
       text_(std::make_unique<TextLayout>(Font(options.regularFont), Font(options.boldFont))),
       scene_(std::make_unique<SceneRenderer>(window_->api(), *sprites_)),
       ui_(std::make_unique<UiRenderer>(window_->api(), *sprites_, *text_)),
-      fallbackQuality_(qualityLevels()[1]) {
+      fallbackQuality_(qualityLevels()[1]),
+      keepFrames_(options.keepLastFrame || options.window.hidden) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     RenderScene::of(world);
     if (!world.get<Screen>()) world.emplace<Screen>();
@@ -71,40 +72,40 @@ void RenderSystem::render(World& world) {
     const QualityLevel& wanted = wantedQuality(world);
     if (drawable != configuredSize_ || !(wanted == quality_) || !drewFrame_) {
         quality_ = wanted;
-        targets_.configure(drawable, quality_, maxSamples_);
+        targets_.configure(drawable, quality_, maxSamples_, keepFrames_);
         configuredSize_ = drawable;
     }
 
     const RenderScene& scene = RenderScene::of(world);
     if (const Camera* camera = viewingCamera(world, scene)) {
         scene_->render(scene, *camera, Light::main(world), targets_.sceneFramebuffer(), targets_.sceneSize(),
-                       quality_.shadowMapSize, stats_);
+                       quality_, stats_);
         targets_.resolveScene();
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, targets_.presentFramebuffer());
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
         glViewport(0, 0, drawable.x, drawable.y);
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, targets_.presentFramebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
     if (auto* list = world.get<UiDrawList>()) {
-        stats_.uiTriangles = ui_->draw(*list, targets_.presentSize(), stats_.drawCalls);
+        stats_.uiTriangles = ui_->draw(*list, targets_.outputSize(), stats_.drawCalls);
         list->clear();
     }
-    targets_.presentToWindow(drawable);
+    targets_.presentToWindow();
     window_->swapBuffers();
     drewFrame_ = true;
 }
 
 Image RenderSystem::readFrame() const {
     Image image;
-    if (!drewFrame_) return image;
-    const glm::ivec2 size = targets_.presentSize();
+    if (!drewFrame_ || !targets_.keepsFrame()) return image;
+    const glm::ivec2 size = targets_.outputSize();
     image.width = size.x;
     image.height = size.y;
     image.pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.presentFramebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.outputFramebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -120,6 +121,10 @@ Image RenderSystem::readFrame() const {
 bool RenderSystem::saveScreenshot(const std::filesystem::path& file) const {
     if (!drewFrame_) {
         Log::error("screenshot '" + file.string() + "': no frame has been drawn yet");
+        return false;
+    }
+    if (!keepFrames_) {
+        Log::error("screenshot '" + file.string() + "': frames are not kept (open the renderer with keepLastFrame)");
         return false;
     }
     try {

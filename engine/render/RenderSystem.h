@@ -22,6 +22,9 @@ class UiRenderer;
 
 struct RenderOptions {
     WindowOptions window;
+    // Keeps each frame readable after it is shown, for screenshots; costs a full-screen copy
+    // a frame. Hidden windows always keep their frames.
+    bool keepLastFrame = false;
     std::filesystem::path regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
@@ -35,10 +38,13 @@ public:
     void beginFrame(World& world) override;
     void render(World& world) override;
 
-    // The last frame drawn (rows from the top), as the window shows it.
+    // The last frame drawn (rows from the top), as the window shows it; empty unless frames
+    // are kept (see RenderOptions::keepLastFrame).
     Image readFrame() const;
-    // Writes the last frame as PNG; false, with a log line naming the file, when it cannot.
+    // Writes the last frame as PNG; false, with a log line naming the file and the reason,
+    // when it cannot (no frame yet, frames not kept, an unwritable path).
     bool saveScreenshot(const std::filesystem::path& file) const;
+    bool keepsFrames() const { return keepFrames_; }
 
     // Used when the world has no Platform.
     void setQuality(const QualityLevel& quality) { fallbackQuality_ = quality; }
@@ -65,6 +71,7 @@ private:
     int maxSamples_ = 1;
     RenderStats stats_;
     bool drewFrame_ = false;
+    bool keepFrames_ = false;
 };
 
 // Adds the render system (and the render scene) to a world. Add it after the systems whose

@@ -20,11 +20,16 @@ namespace engine {
 
 namespace {
 
-glm::vec3 linear(const glm::vec4& srgb) { return glm::pow(glm::max(glm::vec3(srgb), glm::vec3(0.f)), glm::vec3(2.2f)); }
+// The shaders' gamma 2 curve (see the lit shader).
+glm::vec3 linear(const glm::vec4& srgb) {
+    const glm::vec3 c = glm::max(glm::vec3(srgb), glm::vec3(0.f));
+    return c * c;
+}
 
 GlObject makeSampler(GLenum wrap) {
     GlObject s = GlObject::create(GlKind::Sampler);
-    glSamplerParameteri(s.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Nearest mip level, filtered within it: half the texel reads of trilinear filtering.
+    glSamplerParameteri(s.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(s.id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(s.id(), GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
     glSamplerParameteri(s.id(), GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
@@ -58,21 +63,18 @@ LightValues lightValues(const Light* light) {
 
 SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
     : sprites_(sprites),
-      lit_("lit", api, shaders::litVertex, shaders::litFragment),
+      api_(api),
       depth_("depth", api, shaders::depthVertex, shaders::depthFragment),
       sprite_("sprite", api, shaders::spriteVertex, shaders::spriteFragment),
       repeatSampler_(makeSampler(GL_REPEAT)),
       clampSampler_(makeSampler(GL_CLAMP_TO_EDGE)),
       spriteVertexArray_(GlObject::create(GlKind::VertexArray)),
       quadIndices_(GlObject::create(GlKind::Buffer)) {
-    u_ = {lit_.uniform("u_model"),         lit_.uniform("u_normalMatrix"),  lit_.uniform("u_viewProjection"),
-          lit_.uniform("u_lightViewProjection"), lit_.uniform("u_uvTransform"), lit_.uniform("u_color"),
-          lit_.uniform("u_emissive"),      lit_.uniform("u_surface"),       lit_.uniform("u_toLight"),
-          lit_.uniform("u_lightColor"),    lit_.uniform("u_ambientSky"),    lit_.uniform("u_ambientGround"),
-          lit_.uniform("u_cameraPosition"), lit_.uniform("u_shadow"),       lit_.uniform("u_fog"),
-          lit_.uniform("u_texture"),       lit_.uniform("u_shadowMap")};
+    // The common variants now, so the first frames do not stall on compiling.
+    litProgram(0);
+    litProgram(kTaps1);
     depthModel_ = depth_.uniform("u_model");
-    depthLightViewProjection_ = depth_.uniform("u_lightViewProjection");
+    depthViewProjection_ = depth_.uniform("u_viewProjection");
     spriteViewProjection_ = sprite_.uniform("u_viewProjection");
     spriteFog_ = sprite_.uniform("u_fog");
     spriteFogColor_ = sprite_.uniform("u_fogColor");
@@ -96,6 +98,60 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
     casters_.reserve(256);
     billboardItems_.reserve(512);
     spriteBuffer_.reserve(512 * 4);
+}
+
+SceneRenderer::LitProgram::LitProgram(GlApi api, int variant)
+    : program("lit", api, shaders::litVertex, shaders::litFragment,
+              std::string("#define TEXTURED ") + ((variant & kTextured) ? "1" : "0") + "\n#define UNLIT " +
+                  ((variant & kUnlit) ? "1" : "0") + "\n#define FOG " + ((variant & kFog) ? "1" : "0") +
+                  "\n#define SHADOW_TAPS " + ((variant & kTaps4) ? "4" : (variant & kTaps1) ? "1" : "0") + "\n") {
+    model = program.uniform("u_model");
+    normalMatrix = program.uniform("u_normalMatrix");
+    viewProjection = program.uniform("u_viewProjection");
+    lightViewProjection = program.uniform("u_lightViewProjection");
+    uvTransform = program.uniform("u_uvTransform");
+    color = program.uniform("u_color");
+    emissive = program.uniform("u_emissive");
+    specular = program.uniform("u_specular");
+    toLight = program.uniform("u_toLight");
+    lightColor = program.uniform("u_lightColor");
+    ambientSky = program.uniform("u_ambientSky");
+    ambientGround = program.uniform("u_ambientGround");
+    cameraPosition = program.uniform("u_cameraPosition");
+    shadow = program.uniform("u_shadow");
+    fog = program.uniform("u_fog");
+    texture = program.uniform("u_texture");
+    shadowMap = program.uniform("u_shadowMap");
+    program.use();
+    glUniform1i(texture, 0);
+    glUniform1i(shadowMap, 1);
+}
+
+SceneRenderer::LitProgram& SceneRenderer::litProgram(int variant) {
+    auto& slot = lit_[static_cast<std::size_t>(variant)];
+    if (!slot) slot = std::make_unique<LitProgram>(api_, variant);
+    return *slot;
+}
+
+void SceneRenderer::useLit(int materialVariant) {
+    // Unlit parts have no use for shadows.
+    const int variant = materialVariant | ((materialVariant & kUnlit) ? (frameVariant_ & kFog) : frameVariant_);
+    LitProgram& p = litProgram(variant);
+    if (&p == current_) return;
+    current_ = &p;
+    p.program.use();
+    if (p.preparedFrame == frame_) return;
+    p.preparedFrame = frame_;
+    const FrameLighting& f = frameLighting_;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(f.viewProjection));
+    glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, glm::value_ptr(f.lightViewProjection));
+    glUniform3fv(p.toLight, 1, glm::value_ptr(f.toLight));
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(f.lightColor));
+    glUniform3fv(p.ambientSky, 1, glm::value_ptr(f.ambientSky));
+    glUniform3fv(p.ambientGround, 1, glm::value_ptr(f.ambientGround));
+    glUniform3fv(p.cameraPosition, 1, glm::value_ptr(f.eye));
+    glUniform4fv(p.shadow, 1, glm::value_ptr(f.shadow));
+    glUniform4fv(p.fog, 1, glm::value_ptr(f.fog));
 }
 
 void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows,
@@ -123,22 +179,23 @@ void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, co
             model = model * r->partMatrix();
         }
         const BoxBounds bounds = mesh->bounds().transformed(model);
-        const Part part{mesh, r, sprites_.get(r->material.texture).id(), model, 0.f};
+        const bool textured = !r->material.texture.empty();
+        const Part part{mesh, r, textured ? sprites_.get(r->material.texture).id() : 0u,
+                        (textured ? kTextured : 0) | (r->material.unlit ? kUnlit : 0), model, 0.f};
         if (shadows && r->castShadows && r->material.color.a >= 0.5f) casters_.push_back(part);
         if (!frustum.intersectsBox(bounds)) {
             ++stats.partsCulled;
             continue;
         }
-        if (r->material.color.a < 1.f) {
-            blended_.push_back(part);
-            blended_.back().distance = glm::length(bounds.center - eye);
-        } else {
-            solid_.push_back(part);
-        }
+        auto& list = r->material.color.a < 1.f ? blended_ : solid_;
+        list.push_back(part);
+        list.back().distance = glm::length(bounds.center - eye);
     }
-    // Fewest state changes: texture first, then mesh.
+    // Near to far, so that the depth test rejects hidden pixels before they are shaded: on a
+    // software renderer (and many phones) shading, not state changes, is the cost.
+    // One shader variant after another, each near to far.
     std::sort(solid_.begin(), solid_.end(), [](const Part& a, const Part& b) {
-        return a.texture != b.texture ? a.texture < b.texture : a.mesh < b.mesh;
+        return a.variant != b.variant ? a.variant < b.variant : a.distance < b.distance;
     });
     std::sort(blended_.begin(), blended_.end(), [](const Part& a, const Part& b) { return a.distance > b.distance; });
 }
@@ -154,7 +211,7 @@ void SceneRenderer::drawShadowMap(const glm::mat4& lightViewProjection, RenderSt
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
     depth_.use();
-    glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     const GpuMesh* bound = nullptr;
     for (const Part& p : casters_) {
         if (p.mesh != bound) {
@@ -173,24 +230,27 @@ void SceneRenderer::drawParts(const std::vector<Part>& parts, RenderStats& stats
     const GpuMesh* boundMesh = nullptr;
     GLuint boundTexture = 0;
     for (const Part& p : parts) {
+        useLit(p.variant);
+        const LitProgram& u = *current_;
         if (p.mesh != boundMesh) {
             p.mesh->bind();
             boundMesh = p.mesh;
         }
-        if (p.texture != boundTexture) {
+        const Material& m = p.renderer->material;
+        if (p.texture && p.texture != boundTexture) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, p.texture);
             boundTexture = p.texture;
         }
-        const Material& m = p.renderer->material;
+        if (p.texture)
+            glUniform4f(u.uvTransform, m.textureTiling.x, m.textureTiling.y, m.textureOffset.x, m.textureOffset.y);
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(p.model));
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(p.model));
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(u_.uvTransform, m.textureTiling.x, m.textureTiling.y, m.textureOffset.x, m.textureOffset.y);
-        glUniform4fv(u_.color, 1, glm::value_ptr(m.color));
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(p.model));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(u.color, 1, glm::value_ptr(m.color));
         const glm::vec3 emissive = linear(m.emissive);
-        glUniform3fv(u_.emissive, 1, glm::value_ptr(emissive));
-        glUniform2f(u_.surface, m.unlit ? 1.f : 0.f, m.specular);
+        glUniform3fv(u.emissive, 1, glm::value_ptr(emissive));
+        glUniform1f(u.specular, m.specular);
         p.mesh->draw();
         ++stats.drawCalls;
         ++stats.partsDrawn;
@@ -198,7 +258,7 @@ void SceneRenderer::drawParts(const std::vector<Part>& parts, RenderStats& stats
 }
 
 void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const Light* light, GLuint framebuffer,
-                           glm::ivec2 size, int shadowMapSize, RenderStats& stats) {
+                           glm::ivec2 size, const QualityLevel& quality, RenderStats& stats) {
     ++frame_;
     if (frame_ % 300 == 0) meshes_.dropUnused();
     const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
@@ -206,6 +266,7 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
     const Frustum frustum(viewProjection);
     const glm::vec3 eye = camera.transform().position();
     const LightValues lightInfo = lightValues(light);
+    const int shadowMapSize = quality.shadowMapSize;
     const bool shadows = shadowMapSize > 1 && lightInfo.shadows && lightInfo.strength > 0.f;
 
     collect(scene, frustum, eye, shadows, stats);
@@ -231,28 +292,46 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    lit_.use();
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(u_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(fit.viewProjection));
-    const glm::vec3 toLight = -lightInfo.direction;
-    glUniform3fv(u_.toLight, 1, glm::value_ptr(toLight));
-    glUniform3fv(u_.lightColor, 1, glm::value_ptr(lightInfo.color));
-    glUniform3fv(u_.ambientSky, 1, glm::value_ptr(lightInfo.ambient));
-    const glm::vec3 ground = lightInfo.ambient * glm::vec3(0.55f, 0.5f, 0.45f);
-    glUniform3fv(u_.ambientGround, 1, glm::value_ptr(ground));
-    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(eye));
-    glUniform4f(u_.shadow, shadows ? lightInfo.strength : 0.f, 1.f / static_cast<float>(std::max(shadowMap_.size(), 1)),
-                shadows ? fit.texelWorld / fit.depthRange : 0.f, 0.f);
+    FrameLighting& f = frameLighting_;
+    f.viewProjection = viewProjection;
+    f.lightViewProjection = fit.viewProjection;
+    f.toLight = -lightInfo.direction;
+    f.lightColor = lightInfo.color;
+    f.ambientSky = lightInfo.ambient;
+    f.ambientGround = lightInfo.ambient * glm::vec3(0.55f, 0.5f, 0.45f);
+    f.eye = eye;
+    f.shadow = {lightInfo.strength, 1.f / static_cast<float>(std::max(shadowMap_.size(), 1)),
+                shadows ? fit.texelWorld / fit.depthRange : 0.f, 0.f};
     const glm::vec3 fogColor = linear(clear);
-    glUniform4f(u_.fog, fogColor.r, fogColor.g, fogColor.b, std::max(camera.fogDensity, 0.f));
-    glUniform1i(u_.texture, 0);
-    glUniform1i(u_.shadowMap, 1);
+    f.fog = {fogColor, std::max(camera.fogDensity, 0.f)};
+    frameVariant_ = (camera.fogDensity > 0.f ? kFog : 0) | (shadows ? (quality.shadowTaps >= 4 ? kTaps4 : kTaps1) : 0);
+    current_ = nullptr;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     glBindSampler(1, 0);
     glBindSampler(0, repeatSampler_.id());
     glActiveTexture(GL_TEXTURE0);
 
+    // Depth first, then colour only where a part is the nearest: every visible pixel is shaded
+    // once, whatever the order of the parts. Fragment shading is the frame's cost on software
+    // renderers, and the extra depth-only geometry pass is cheap next to it.
+    if (depthPrepass_) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        depth_.use();
+        glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        const GpuMesh* bound = nullptr;
+        for (const Part& p : solid_) {
+            if (p.mesh != bound) {
+                p.mesh->bind();
+                bound = p.mesh;
+            }
+            glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(p.model));
+            p.mesh->draw();
+            ++stats.drawCalls;
+        }
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        current_ = nullptr;
+    }
     drawParts(solid_, stats);
     if (!blended_.empty()) {
         glEnable(GL_BLEND);

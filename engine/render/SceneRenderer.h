@@ -1,11 +1,14 @@
 #pragma once
 // Draws the 3D view of one camera: the shadow map of the light, the solid parts sorted by
 // texture and mesh, then blended parts and billboards from far to near.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/QualityLevel.h"
 #include "engine/render/GlObject.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshCache.h"
@@ -27,9 +30,9 @@ class SceneRenderer {
 public:
     SceneRenderer(GlApi api, SpriteCache& sprites);
 
-    // Draws into `framebuffer` (of `size` pixels). shadowMapSize 0 draws without shadows.
+    // Draws into `framebuffer` (of `size` pixels) at a quality level's shadow settings.
     void render(const RenderScene& scene, const Camera& camera, const Light* light, GLuint framebuffer, glm::ivec2 size,
-                int shadowMapSize, RenderStats& stats);
+                const QualityLevel& quality, RenderStats& stats);
 
     MeshCache& meshes() { return meshes_; }
 
@@ -37,9 +40,10 @@ private:
     struct Part {
         const GpuMesh* mesh;
         const MeshRenderer* renderer;
-        GLuint texture;
+        GLuint texture;  // 0: untextured
+        int variant;     // material switches: 1 textured, 2 unlit
         glm::mat4 model;
-        float distance;  // from the camera, for blended parts
+        float distance;  // from the camera
     };
     struct Sprite {
         glm::vec3 position;
@@ -52,10 +56,23 @@ private:
         glm::vec2 uv;
         glm::vec4 color;
     };
-    struct LitUniforms {
-        GLint model, normalMatrix, viewProjection, lightViewProjection, uvTransform, color, emissive, surface, toLight,
+    // One compiled variant of the lit shader and where its uniforms are.
+    struct LitProgram {
+        explicit LitProgram(GlApi api, int variant);
+        ShaderProgram program;
+        GLint model, normalMatrix, viewProjection, lightViewProjection, uvTransform, color, emissive, specular, toLight,
             lightColor, ambientSky, ambientGround, cameraPosition, shadow, fog, texture, shadowMap;
+        std::uint64_t preparedFrame = 0;
     };
+    // What every lit variant is told once a frame.
+    struct FrameLighting {
+        glm::mat4 viewProjection{1.f}, lightViewProjection{1.f};
+        glm::vec3 toLight{0.f, 1.f, 0.f}, lightColor{1.f}, ambientSky{0.3f}, ambientGround{0.15f}, eye{0.f};
+        glm::vec4 shadow{0.f}, fog{0.f};
+    };
+    static constexpr int kTextured = 1, kUnlit = 2, kFog = 4, kTaps1 = 8, kTaps4 = 16;
+    LitProgram& litProgram(int variant);
+    void useLit(int variant);
 
     void collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows, RenderStats& stats);
     void drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats);
@@ -65,11 +82,15 @@ private:
 
     SpriteCache& sprites_;
     MeshCache meshes_;
-    ShaderProgram lit_;
+    GlApi api_;
+    std::array<std::unique_ptr<LitProgram>, 32> lit_;
+    LitProgram* current_ = nullptr;
+    FrameLighting frameLighting_;
+    int frameVariant_ = 0;  // fog and shadow switches of this frame
     ShaderProgram depth_;
     ShaderProgram sprite_;
-    LitUniforms u_{};
-    GLint depthModel_ = -1, depthLightViewProjection_ = -1;
+    GLint depthModel_ = -1, depthViewProjection_ = -1;
+    bool depthPrepass_ = true;
     GLint spriteViewProjection_ = -1, spriteFog_ = -1, spriteFogColor_ = -1, spriteTexture_ = -1;
     GlObject repeatSampler_;
     GlObject clampSampler_;

@@ -42,9 +42,9 @@ std::string ShaderProgram::prelude(GlApi api) {
 }
 
 ShaderProgram::ShaderProgram(std::string_view name, GlApi api, std::string_view vertexSource,
-                             std::string_view fragmentSource)
+                             std::string_view fragmentSource, std::string_view defines)
     : program_(GlObject::create(GlKind::Program)) {
-    const std::string head = prelude(api);
+    const std::string head = prelude(api) + std::string(defines);
     const GlObject vertex = compile(name, GL_VERTEX_SHADER, head + std::string(vertexSource));
     const GlObject fragment = compile(name, GL_FRAGMENT_SHADER, head + std::string(fragmentSource));
     glAttachShader(program_.id(), vertex.id());

@@ -10,8 +10,10 @@ namespace engine {
 
 class ShaderProgram {
 public:
-    // Throws RenderError naming the program, the stage and the compiler's log.
-    ShaderProgram(std::string_view name, GlApi api, std::string_view vertexSource, std::string_view fragmentSource);
+    // Throws RenderError naming the program, the stage and the compiler's log. `defines` are
+    // lines put after the prelude (a variant's switches).
+    ShaderProgram(std::string_view name, GlApi api, std::string_view vertexSource, std::string_view fragmentSource,
+                  std::string_view defines = {});
 
     void use() const { glUseProgram(program_.id()); }
     GLint uniform(const char* name) const { return glGetUniformLocation(program_.id(), name); }

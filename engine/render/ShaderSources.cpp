@@ -2,6 +2,9 @@
 
 namespace engine::shaders {
 
+// Variants are chosen with TEXTURED, UNLIT, SHADOW_TAPS (0, 1 or 4) and FOG, so that a part
+// pays only for what it uses: on software renderers and small phones the fragment work is
+// the frame's cost.
 const char* const litVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -9,88 +12,121 @@ layout(location = 2) in vec2 a_uv;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
-uniform mat4 u_lightViewProjection;
-uniform vec4 u_uvTransform;  // tiling xy, offset zw
 out vec3 v_worldPosition;
 out vec3 v_normal;
+invariant gl_Position;
+#if TEXTURED
+uniform vec4 u_uvTransform;  // tiling xy, offset zw
 out vec2 v_uv;
+#endif
+#if SHADOW_TAPS > 0
+uniform mat4 u_lightViewProjection;
 out vec3 v_shadowCoord;
+#endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_worldPosition = world.xyz;
     v_normal = u_normalMatrix * a_normal;
+#if TEXTURED
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+#endif
+#if SHADOW_TAPS > 0
     v_shadowCoord = (u_lightViewProjection * world).xyz * 0.5 + 0.5;
+#endif
     gl_Position = u_viewProjection * world;
 }
 )";
 
 // Lambert diffuse with hemispheric ambient, a soft Blinn highlight and a rim light, in linear
 // light; colours and textures arrive as sRGB and the result is encoded back for the screen.
+// Gamma 2 (squares and a square root) stands in for the sRGB curve: close to the eye and far
+// cheaper than pow().
 const char* const litFragment = R"(
 in vec3 v_worldPosition;
 in vec3 v_normal;
-in vec2 v_uv;
-in vec3 v_shadowCoord;
-uniform sampler2D u_texture;
-uniform sampler2DShadow u_shadowMap;
 uniform vec4 u_color;          // sRGB, alpha
 uniform vec3 u_emissive;       // linear
-uniform vec2 u_surface;        // x: unlit (1), y: specular strength
+uniform float u_specular;      // strength of the highlight
 uniform vec3 u_toLight;        // unit vector towards the light
 uniform vec3 u_lightColor;     // linear, times intensity
 uniform vec3 u_ambientSky;     // linear
 uniform vec3 u_ambientGround;  // linear
 uniform vec3 u_cameraPosition;
-uniform vec4 u_shadow;         // x: strength (0 = none), y: texel size, z: depth bias
 uniform vec4 u_fog;            // rgb: linear colour, a: density
 layout(location = 0) out vec4 o_color;
+#if TEXTURED
+in vec2 v_uv;
+uniform sampler2D u_texture;
+#endif
 
+#if SHADOW_TAPS > 0
+in vec3 v_shadowCoord;
+uniform sampler2DShadow u_shadowMap;
+uniform vec4 u_shadow;         // x: strength, y: texel size, z: depth bias
 float lightReaching(vec3 n) {
-    if (u_shadow.x <= 0.0) return 1.0;
     vec3 c = v_shadowCoord;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, u_toLight), 0.0, 1.0);
     float depth = c.z - u_shadow.z * (1.0 + 3.0 * slope);
-    float t = u_shadow.y;
+#if SHADOW_TAPS == 1
+    float lit = texture(u_shadowMap, vec3(c.xy, depth));
+#else
     // Four filtered taps half a texel apart: a soft 3 x 3 texel edge.
-    float lit = texture(u_shadowMap, vec3(c.xy + vec2(-0.5, -0.5) * t, depth))
-              + texture(u_shadowMap, vec3(c.xy + vec2(0.5, -0.5) * t, depth))
-              + texture(u_shadowMap, vec3(c.xy + vec2(-0.5, 0.5) * t, depth))
-              + texture(u_shadowMap, vec3(c.xy + vec2(0.5, 0.5) * t, depth));
-    return mix(1.0 - u_shadow.x, 1.0, lit * 0.25);
+    float t = u_shadow.y;
+    float lit = 0.25 * (texture(u_shadowMap, vec3(c.xy + vec2(-0.5, -0.5) * t, depth))
+                      + texture(u_shadowMap, vec3(c.xy + vec2(0.5, -0.5) * t, depth))
+                      + texture(u_shadowMap, vec3(c.xy + vec2(-0.5, 0.5) * t, depth))
+                      + texture(u_shadowMap, vec3(c.xy + vec2(0.5, 0.5) * t, depth)));
+#endif
+    return mix(1.0 - u_shadow.x, 1.0, lit);
 }
+#endif
 
 void main() {
-    vec4 base = texture(u_texture, v_uv) * u_color;
-    vec3 albedo = pow(base.rgb, vec3(2.2));
-    vec3 color;
-    if (u_surface.x > 0.5) {
-        color = albedo + u_emissive;
-    } else {
-        vec3 n = normalize(v_normal);
-        vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
-        float diffuse = max(dot(n, u_toLight), 0.0);
-        float lit = lightReaching(n);
-        vec3 halfway = normalize(u_toLight + toEye);
-        float highlight = pow(max(dot(n, halfway), 0.0), 24.0) * u_surface.y * step(0.0, diffuse);
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-        color = albedo * (ambient + u_lightColor * diffuse * lit) + u_lightColor * highlight * lit
-              + rim * 0.3 * u_ambientSky + u_emissive;
-    }
-    float fog = exp(-u_fog.a * length(u_cameraPosition - v_worldPosition));
-    color = mix(u_fog.rgb, color, fog);
-    o_color = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+    vec4 base = u_color;
+#if TEXTURED
+    base *= texture(u_texture, v_uv);
+#endif
+    vec3 albedo = base.rgb * base.rgb;
+#if UNLIT
+    vec3 color = albedo + u_emissive;
+#else
+    vec3 n = normalize(v_normal);
+    vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
+    float diffuse = max(dot(n, u_toLight), 0.0);
+#if SHADOW_TAPS > 0
+    float lit = lightReaching(n);
+#else
+    float lit = 1.0;
+#endif
+    float h = max(dot(n, normalize(u_toLight + toEye)), 0.0);
+    h *= h;
+    h *= h;
+    h *= h;
+    float highlight = h * h * h * u_specular;  // h^24
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    vec3 color = albedo * (ambient + u_lightColor * (diffuse * lit)) + u_lightColor * (highlight * lit)
+               + (edge * edge * edge * 0.3) * u_ambientSky + u_emissive;
+#endif
+#if FOG
+    color = mix(u_fog.rgb, color, exp(-u_fog.a * length(u_cameraPosition - v_worldPosition)));
+#endif
+    o_color = vec4(sqrt(max(color, vec3(0.0))), base.a);
 }
 )";
 
+// Depth only: the shadow map (with the light's view) and the depth pre-pass (with the
+// camera's). It must give the lit shader's depths exactly, hence the same arithmetic and
+// an invariant position.
 const char* const depthVertex = R"(
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_model;
-uniform mat4 u_lightViewProjection;
+uniform mat4 u_viewProjection;
+invariant gl_Position;
 void main() {
-    gl_Position = u_lightViewProjection * (u_model * vec4(a_position, 1.0));
+    vec4 world = u_model * vec4(a_position, 1.0);
+    gl_Position = u_viewProjection * world;
 }
 )";
 
