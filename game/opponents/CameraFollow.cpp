@@ -12,11 +12,20 @@ void CameraFollow::SetPlayerAsTarget() {
     if (engine::Object* player = world().findWithTag("Player")) target = player->ref();
 }
 
-void CameraFollow::onCreate() {
+void CameraFollow::placeAtTarget() {
     if (!target) SetPlayerAsTarget();
     if (!target) return;
     const glm::vec3 t = target->transform().position();
     transform().setPosition({t.x, t.y - heightOffset, t.z + distanceToTarget});
+    placed_ = true;
+}
+
+void CameraFollow::onCreate() { placeAtTarget(); }
+
+void CameraFollow::onStart() {
+    // The fight bootstrap creates the camera before the spawn point creates the fighter: by
+    // the first frame the fighter is there to be found.
+    if (!placed_) placeAtTarget();
 }
 
 void CameraFollow::onFrame() {

@@ -28,6 +28,7 @@ public:
     float AreaColliderViewOffset = 0.f;
 
     void onCreate() override;
+    void onStart() override;
     void onFrame() override;
     void SetPlayerAsTarget();
 
@@ -35,6 +36,10 @@ public:
     static glm::quat orientation(float viewAngle);
 
     static void describe(engine::Describe<CameraFollow>& d);
+
+private:
+    void placeAtTarget();
+    bool placed_ = false;
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ TEST(FightCamera, DampedFollowCoversDampTimesTheFrameOfTheWayAndAllOfItAtLowFram
     for (const Case& c : cases) {
         OpponentWorld w;
         Rig rig(w);
+        w.runFrames(1);  // started: placed at its target, at the origin
         rig.object.transform().setPosition({0.f, 0.f, 5.f});
         rig.target.transform().setPosition({10.f, 7.f, 0.f});
         w.world.runFrame(c.frameTime);
