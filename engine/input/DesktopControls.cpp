@@ -32,6 +32,7 @@ DesktopControls::DesktopControls(std::vector<DesktopButton> buttons, std::vector
       menu_(std::move(menu)),
       touches_(buttons_.size() + sticks_.size() + 1) {
     candidates_.reserve(32);
+    ownedKeys_.reserve(16);
 }
 
 DesktopControls DesktopControls::load(const std::filesystem::path& path, const std::string& displayName) {
@@ -112,7 +113,11 @@ DesktopControls DesktopControls::fromDocument(const JsonDocument& doc) {
 }
 
 void DesktopControls::update(const InputSystem& input, const TargetQuery& targets, std::vector<InputEvent>& out) {
-    for (std::size_t i = 0; i < buttons_.size(); ++i) updateButton(i, input, targets, out);
+    ownedKeys_.clear();
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        updateButton(i, input, targets, out);
+        if (touches_[i].down) ownedKeys_.insert(ownedKeys_.end(), buttons_[i].keys.begin(), buttons_[i].keys.end());
+    }
     bool sticksUp = false;
     for (std::size_t i = 0; i < sticks_.size(); ++i) sticksUp = updateStick(i, input, targets, out) || sticksUp;
     if (!menu_.press.empty()) updateMenu(sticksUp, input, targets, out);
@@ -226,7 +231,9 @@ void DesktopControls::updateMenu(bool sticksUp, const InputSystem& input, const 
     using T = InputEvent::Type;
     Touch& touch = touches_.back();
     const int id = kFirstDesktopPointer + static_cast<int>(touches_.size() - 1);
-    const bool pressHeld = anyHeld(input, menu_.press);
+    const bool pressHeld = std::any_of(menu_.press.begin(), menu_.press.end(), [&](int k) {
+        return input.key(k) && std::find(ownedKeys_.begin(), ownedKeys_.end(), k) == ownedKeys_.end();
+    });
     if (touch.down && !pressHeld) {
         touch.down = false;
         out.push_back(InputEvent::pointer(T::PointerUp, id, touch.at, InputDevice::Desktop));
@@ -236,7 +243,9 @@ void DesktopControls::updateMenu(bool sticksUp, const InputSystem& input, const 
         return;
     }
     const glm::vec2 step = menuStep(input);
-    const bool pressNow = std::any_of(menu_.press.begin(), menu_.press.end(), [&](int k) { return input.keyDown(k); });
+    const bool pressNow = std::any_of(menu_.press.begin(), menu_.press.end(), [&](int k) {
+        return input.keyDown(k) && std::find(ownedKeys_.begin(), ownedKeys_.end(), k) == ownedKeys_.end();
+    });
     if (!focus_ && step == glm::vec2(0.f) && !pressNow) return;
 
     targets.list(candidates_);

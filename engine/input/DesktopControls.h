@@ -81,6 +81,7 @@ private:
     std::vector<Touch> touches_;  // buttons first, then sticks, then the menu's
     std::optional<PointerTarget> focus_;
     std::vector<PointerTarget> candidates_;
+    std::vector<int> ownedKeys_;  // keys of buttons holding a touch this frame: not menu keys
     bool stickWasOut_ = false;
 };
 

@@ -206,3 +206,26 @@ TEST(DesktopMenu, ThePausePanelOverTheFightTakesTheArrowsFromTheStick) {
     EXPECT_FALSE(c.input.menuFocus());
     EXPECT_EQ(c.stick.seen.size(), 3u);  // enter, down, drag
 }
+
+TEST(DesktopMenu, AKeyHoldingItsButtonIsNoMenuPress) {
+    Controls c;
+    auto& jump = c.button(c.canvasObject, "JumpButton", {200, -200}, {100, 100}).addComponent<Probe>();
+    // A dialog over the stick only: the menu is active, but Space still has its button.
+    Object& dialog = c.box(c.canvasObject, "Dialog", {-400, -200}, {300, 300});
+    dialog.addComponent<UiImage>();
+    UiButton& ok = *c.button(dialog, "Ok", {0, 0}, {100, 60}).component<UiButton>();
+    int oks = 0;
+    ok.clicked.subscribe([&] { ++oks; });
+    c.frame();
+    c.key(true, key::Return);  // shows the focus on the dialog's button
+    c.frame();
+    c.key(false, key::Return);
+    c.frame();
+    ASSERT_TRUE(c.input.menuFocus());
+    c.key(true, key::Space);
+    c.frame();
+    c.key(false, key::Space);
+    c.frame();
+    EXPECT_EQ(oks, 0);
+    EXPECT_EQ(jump.seen.size(), 5u);  // enter, down, up, click, exit
+}
