@@ -6,6 +6,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/MatchTypes.h"
 #include "game/opponents/OpponentTypes.h"
+#include "game/shell/MenuTypes.h"
 #include "game/shell/ShellAudioTypes.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void registerGameTypes() {
     registerMatchTypes();
     registerOpponentTypes();
     registerShellAudioTypes();
+    registerMenuTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,141 @@
+#include "game/shell/MainMenu_ZA12.h"
+
+#include <array>
+
+#include "engine/audio/SoundEmitter.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/ads/AdsFacade.h"
+#include "game/shell/PrefKeys.h"
+
+namespace game {
+namespace {
+
+void show(const engine::ObjectRef& object, bool shown) {
+    if (engine::Object* o = object.get()) o->setActive(shown);
+}
+
+std::string stored(engine::World& world, const char* key) {
+    const auto* prefs = world.get<engine::PreferenceStore>();
+    return prefs ? prefs->getString(key) : std::string();
+}
+
+}  // namespace
+
+void MainMenu_ZA12::onCreate() { AdsFacade::showBanner(); }
+
+void MainMenu_ZA12::onStart() {
+    BundleIdentifier = stored(world(), prefkeys::BundleIdentifier);
+    AdsFacade::showBanner();
+    AdsFacade::hideBanner2();
+    AdsFacade::hideBigBanner();
+    // The input event system stays alive under the menu's camera, and the fight's interface,
+    // which outlives its scene, goes: the next fight makes a fresh one.
+    if (engine::Object* events = world().findObject("EventSystem"))
+        if (engine::Object* camera = world().findObject("Main Camera")) events->setParent(camera);
+    for (const char* name : {"UI(Clone)", "UI"})
+        while (engine::Object* leftover = world().findObject(name)) world().destroy(*leftover);
+}
+
+void MainMenu_ZA12::clickSound() {
+    if (buttonSound.empty()) return;
+    if (auto* emitter = component<engine::SoundEmitter>()) emitter->playOnce(buttonSound);
+}
+
+void MainMenu_ZA12::showMainButtons(bool shown) {
+    show(play, shown);
+    show(moreapps, shown);
+    show(feedback, shown);
+    show(exitbt, shown);
+}
+
+void MainMenu_ZA12::Play() {
+    clickSound();
+    world().loadScene(world().activeSceneIndex() + 1);
+}
+
+void MainMenu_ZA12::MoreApps() {
+    clickSound();
+    openLink(world(), stored(world(), prefkeys::MoreApps));
+}
+
+void MainMenu_ZA12::FeedBack() {
+    clickSound();
+    // Before the first remote configuration arrives the identifier is not stored yet; the
+    // platform knows this app's own package, which is the page the player means.
+    std::string id = stored(world(), prefkeys::BundleIdentifier);
+    if (id.empty())
+        if (const auto* platform = world().get<engine::Platform>()) id = platform->packageId();
+    openLink(world(), ratingLink(id));
+}
+
+void MainMenu_ZA12::PrivacyPolicybtn() { openLink(world(), stored(world(), prefkeys::PrivacyPolicy)); }
+
+void MainMenu_ZA12::Exit() {
+    clickSound();
+    engine::Log::info("SBB Exit");
+    show(dialogexit, true);
+    showMainButtons(false);
+}
+
+void MainMenu_ZA12::ButtonYes() {
+    clickSound();
+    quitApplication(world());
+}
+
+void MainMenu_ZA12::ButtonNo() {
+    clickSound();
+    engine::Log::info("HBB Exit");
+    show(dialogexit, false);
+    showMainButtons(true);
+}
+
+std::string MainMenu_ZA12::ratingLink(std::string_view packageId) {
+    static constexpr std::array<char, 16> hexDigits{'0', '1', '2', '3', '4', '5', '6', '7',
+                                                    '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+    std::string link = "market://details?id=";
+    for (const char c : packageId) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                           c == '_' || c == '-';
+        if (plain) {
+            link += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            link += '%';
+            link += hexDigits[byte >> 4];
+            link += hexDigits[byte & 0x0f];
+        }
+    }
+    return link;
+}
+
+bool MainMenu_ZA12::openLink(engine::World& world, const std::string& url) {
+    if (auto* platform = world.get<engine::Platform>()) return platform->openLink(url);
+    engine::Log::warning(url.empty() ? "refused to open an empty link" : "cannot open a link: there is no platform to open it with");
+    return false;
+}
+
+void MainMenu_ZA12::quitApplication(engine::World& world) {
+    if (auto* platform = world.get<engine::Platform>()) platform->quit();
+    else world.requestQuit();
+}
+
+void MainMenu_ZA12::describe(engine::Describe<MainMenu_ZA12>& d) {
+    using Self = MainMenu_ZA12;
+    d.field("dialogexit", &Self::dialogexit)
+        .field("play", &Self::play)
+        .field("moreapps", &Self::moreapps)
+        .field("feedback", &Self::feedback)
+        .field("exitbt", &Self::exitbt)
+        .field("buttonSound", &Self::buttonSound)
+        .method("Play", &Self::Play)
+        .method("MoreApps", &Self::MoreApps)
+        .method("FeedBack", &Self::FeedBack)
+        .method("PrivacyPolicybtn", &Self::PrivacyPolicybtn)
+        .method("Exit", &Self::Exit)
+        .method("ButtonYes", &Self::ButtonYes)
+        .method("ButtonNo", &Self::ButtonNo);
+}
+
+}  // namespace game

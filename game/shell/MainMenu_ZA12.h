@@ -1,0 +1,51 @@
+#pragma once
+// The fight flow's main menu: Play, More apps, Rate, Privacy policy and Exit with its
+// confirmation. When the player comes back from a fight it also clears away the fight's
+// interface, which survives scene loads, so that the next fight builds it afresh.
+#include <string>
+#include <string_view>
+
+#include "engine/audio/SoundRef.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class MainMenu_ZA12 : public engine::Component {
+public:
+    engine::ObjectRef dialogexit;  // the exit confirmation
+    engine::ObjectRef play;        // the four main buttons, hidden while the exit dialog shows
+    engine::ObjectRef moreapps;
+    engine::ObjectRef feedback;
+    engine::ObjectRef exitbt;
+    engine::SoundRef buttonSound;  // played through the sound emitter on this object
+
+    // The stored package identifier as of the last menu start.
+    static inline std::string BundleIdentifier;
+
+    void onCreate() override;
+    void onStart() override;
+
+    void Play();
+    void MoreApps();
+    void FeedBack();
+    void PrivacyPolicybtn();
+    void Exit();
+    void ButtonYes();
+    void ButtonNo();
+
+    // The store page of a package: "market://details?id=" and the identifier, with anything
+    // but letters, digits, '.', '_' and '-' percent-encoded so that it stays one query value.
+    static std::string ratingLink(std::string_view packageId);
+    // Opens a link through the platform (which allows only http, https and market links and
+    // starts no shell); without a platform the link is refused with a log line.
+    static bool openLink(engine::World& world, const std::string& url);
+    static void quitApplication(engine::World& world);
+
+    static void describe(engine::Describe<MainMenu_ZA12>& d);
+
+private:
+    void clickSound();
+    void showMainButtons(bool shown);
+};
+
+}  // namespace game

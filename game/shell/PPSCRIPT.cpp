@@ -1,0 +1,32 @@
+#include "game/shell/PPSCRIPT.h"
+
+#include "engine/prefs/PreferenceStore.h"
+#include "game/shell/MainMenu_ZA12.h"
+#include "game/shell/PrefKeys.h"
+
+namespace game {
+
+void PPSCRIPT::onStart() {
+    if (agreedThisRun) {
+        object().setActive(false);
+        return;
+    }
+    time().setScale(0.f);
+}
+
+void PPSCRIPT::AGREE() {
+    agreedThisRun = true;
+    time().setScale(1.f);
+    object().setActive(false);
+}
+
+void PPSCRIPT::PrivacyPolicy() {
+    const auto* prefs = world().get<engine::PreferenceStore>();
+    MainMenu_ZA12::openLink(world(), prefs ? prefs->getString(prefkeys::PrivacyPolicy) : std::string());
+}
+
+void PPSCRIPT::describe(engine::Describe<PPSCRIPT>& d) {
+    d.method("AGREE", &PPSCRIPT::AGREE).method("PrivacyPolicy", &PPSCRIPT::PrivacyPolicy);
+}
+
+}  // namespace game

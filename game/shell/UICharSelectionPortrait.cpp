@@ -1,0 +1,51 @@
+#include "game/shell/UICharSelectionPortrait.h"
+
+#include "game/core/GlobalPlayerData.h"
+#include "game/shell/CharSelection_myown.h"
+#include "game/shell/GlobalAudioPlayer.h"
+
+namespace game {
+
+void UICharSelectionPortrait::colourBorder(const glm::vec4& colour) {
+    if (engine::UiImage* border = Border.get()) border->color = colour;
+}
+
+void UICharSelectionPortrait::Select() {
+    if (Border && !Selected) colourBorder(BorderColorOver);
+}
+
+void UICharSelectionPortrait::Deselect() {
+    if (!Selected) colourBorder(BorderColorDefault);
+}
+
+void UICharSelectionPortrait::OnClick() {
+    ResetAllButtons(world());
+    Selected = true;
+    colourBorder(BorderColorHighlight);
+    if (!PlaySFXOnClick.empty()) GlobalAudioPlayer::PlaySFX(PlaySFXOnClick);
+    if (auto* screen = world().find<CharSelection_myown>()) screen->SelectPlayer(PlayerPrefab);
+    GlobalPlayerData::PlayerHUDPortrait = HUDPortrait;
+}
+
+void UICharSelectionPortrait::ResetAllButtons(engine::World& world) {
+    for (engine::Object* root : world.roots())
+        for (UICharSelectionPortrait* portrait : root->componentsInChildren<UICharSelectionPortrait>(true))
+            portrait->Selected = false;
+}
+
+void UICharSelectionPortrait::describe(engine::Describe<UICharSelectionPortrait>& d) {
+    using Self = UICharSelectionPortrait;
+    d.field("PlayerPrefab", &Self::PlayerPrefab)
+        .field("Border", &Self::Border)
+        .field("BorderColorDefault", &Self::BorderColorDefault)
+        .field("BorderColorOver", &Self::BorderColorOver)
+        .field("BorderColorHighlight", &Self::BorderColorHighlight)
+        .field("PlaySFXOnClick", &Self::PlaySFXOnClick)
+        .field("Selected", &Self::Selected)
+        .field("HUDPortrait", &Self::HUDPortrait)
+        .method("Select", &Self::Select)
+        .method("Deselect", &Self::Deselect)
+        .method("OnClick", &Self::OnClick);
+}
+
+}  // namespace game
