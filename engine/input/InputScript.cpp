@@ -201,6 +201,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& displ
                     up.kind = Kind::Up;
                     up.where = ScriptCommand::Where::Current;
                     up.frame = c.frame + 1;
+                    up.followUp = true;
                     out.push_back(up);
                 }
             } else if (verb == "move") {

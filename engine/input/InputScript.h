@@ -29,6 +29,7 @@ struct ScriptCommand {
     std::string target;    // On: the UI object's name
     int over = 1;          // Move: frames the movement takes
     int line = 0;          // in the source file, for messages
+    bool followUp = false;  // the second half of a click: quiet when its down could not run
 };
 
 class InputScript {

@@ -59,6 +59,7 @@ void ScriptPlayer::run(const ScriptCommand& c, std::uint64_t frame, const Target
         }
         case K::Up: {
             KnownPointer* p = known(c.code);
+            if (!p && c.followUp) return;  // the click's down was already reported
             if (!p) return error(c, "pointer " + std::to_string(c.code) + " is not down");
             glm::vec2 at = p->position;
             if (c.where != ScriptCommand::Where::Current && !place(c, targets, at)) at = p->position;
