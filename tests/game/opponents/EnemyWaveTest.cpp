@@ -7,6 +7,7 @@
 #include "game/opponents/AreaColliderTrigger.h"
 #include "game/opponents/CameraFollow.h"
 #include "game/opponents/EnemyWaveSystem.h"
+#include "game/flow/UIFader.h"
 #include "game/opponents/HandPointer.h"
 #include "tests/game/opponents/OpponentTestKit.h"
 
@@ -159,4 +160,48 @@ TEST(EnemyWaves, ThePlayersDeathLeavesTheOpponentsHeldIdleAndTheRegistryEmpty) {
         const glm::vec3 d = ai.transform().position() - held[static_cast<std::size_t>(i++)];
         EXPECT_NEAR(glm::length(d), 0.f, 0.05f) << name << " " << d.x << " " << d.y << " " << d.z;
     }
+}
+
+TEST(EnemyWaves, TheLastWaveClearedPlaysSlowMotionFadesOutAndShowsLevelComplete) {
+    OpponentWorld w;
+    w.world.loadSceneNow("TestWaveUI");
+    w.makePlayer({2.f, 0.f, 0.f});
+    w.runSeconds(0.2);
+    engine::Object* done = nullptr;
+    for (engine::Object* root : w.world.roots())
+        if (root->name() == "UI") done = root->findChild("LevelCompleteScreen");
+    ASSERT_NE(done, nullptr);
+    EXPECT_FALSE(done->activeSelf());
+    auto* fader = w.world.find<UIFader>()->img.get();
+
+    w.world.findObject("E1")->component<Health_agwrhone>()->SubstractHealth(100);
+    EXPECT_FLOAT_EQ(w.world.time().scale(), 0.2f);
+    const double killedAt = w.world.time().realTime();
+    float alphaBefore = 0.f;
+    ASSERT_TRUE(w.runUntil([&] {
+        if (w.world.findWithTag("Player")) alphaBefore = fader->color.a;
+        return w.world.findWithTag("Player") == nullptr;
+    }, 8.0));
+    const double over = w.world.time().realTime() - killedAt;
+    // 0.5 s of slow motion (real time, 0.1 s of game time at 0.2), then at the settings' 0.9 the
+    // other 0.4 s of the effect, the second's wait and the 2 s fade: 0.5 + 3.4 / 0.9 = 4.28 s.
+    EXPECT_NEAR(over, 4.28, 0.05);
+    EXPECT_GT(alphaBefore, 0.95f) << "faded to black before the fighter goes";
+    EXPECT_TRUE(done->activeSelf());
+}
+
+TEST(EnemyWaves, APlayerLostInAKillBoxRestartsTheSceneAfterTheFade) {
+    OpponentWorld w;
+    w.world.loadSceneNow("TestWaveUI");
+    engine::Object& player = w.makePlayer({2.f, 0.f, 0.f});
+    w.runSeconds(0.2);
+    engine::ObjectRef opponent = w.world.findObject("E1")->ref();
+    player.transform().setPosition({0.f, 0.5f, -12.f});
+    w.runSeconds(0.5);
+    EXPECT_EQ(w.world.findWithTag("Player"), nullptr);
+    EXPECT_TRUE(opponent) << "still fading";
+    w.runSeconds(0.4);
+    EXPECT_FALSE(opponent) << "the scene was loaded again";
+    EXPECT_NE(w.world.findObject("E1"), nullptr);
+    EXPECT_EQ(w.world.activeSceneName(), "TestWaveUI");
 }
