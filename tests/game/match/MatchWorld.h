@@ -101,6 +101,13 @@ public:
         interfaceRoot = created;
         return *created;
     }
+    // The interface that the loaded fight scene's bootstrap made.
+    engine::Object& adoptInterface() {
+        auto* screens = world.find<game::UIManager_agwrhone>();
+        EXPECT_NE(screens, nullptr);
+        interfaceRoot = &screens->object();
+        return *interfaceRoot;
+    }
     engine::Object& makeMissionDialog() {
         engine::Object* created = world.instantiate("MissionDialog", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
         EXPECT_NE(created, nullptr);
