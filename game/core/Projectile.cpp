@@ -1,5 +1,6 @@
 #include "game/core/Projectile.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/SoundEmitter.h"
@@ -20,7 +21,10 @@ void Projectile::describe(engine::Describe<Projectile>& d) {
 }
 
 void Projectile::onStart() {
-    if (auto* body = component<engine::RigidBody>()) body->setVelocity({speed * facingSign(direction), 0.f, 0.f});
+    const float sign = facingSign(direction);
+    if (auto* body = component<engine::RigidBody>()) body->setVelocity({speed * sign, 0.f, 0.f});
+    // Models point along +z: turn the projectile to look where it flies.
+    if (sign != 0.f) transform().setRotation(glm::angleAxis(sign * glm::half_pi<float>(), glm::vec3(0.f, 1.f, 0.f)));
     if (auto* collider = component<engine::Collider>()) collider->isTrigger = true;
     if (EffectOnSpawn) world().instantiate(*EffectOnSpawn.get(), transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
 }

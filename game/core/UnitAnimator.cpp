@@ -10,6 +10,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/FighterLinks.h"
 #include "game/core/MathUtilities.h"
+#include "game/core/PlayerCombat.h"
+#include "game/core/Projectile.h"
+#include "game/core/ProjectileSpawnPos.h"
+#include "game/core/Weapon.h"
 #include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
@@ -143,10 +147,44 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
     engine::Object* shot = world().instantiate(name, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
     engine::Object* parent = fighter();
     if (!shot || !parent) return;
-    const bool player = findComponentByTypeName(*parent, kPlayerCombatType) != nullptr;
-    const bool enemy = findComponentByTypeName(*parent, kEnemyAIType) != nullptr;
-    if (player) engine::Log::info("player" + parent->name());
-    if (enemy) engine::Log::info("enemy" + parent->name());
+    auto* projectile = shot->component<Projectile>();
+
+    // Where it starts: the spawn marker under the weapon bone, else the bone itself.
+    auto placeAt = [&](engine::Object* bone) {
+        if (!bone) return;
+        auto* marker = bone->componentInChildren<ProjectileSpawnPos>(true);
+        shot->transform().setPosition(marker ? marker->transform().position() : bone->transform().position());
+    };
+    if (auto* combat = parent->component<PlayerCombat>()) {
+        engine::Log::info("player" + parent->name());
+        if (projectile) {
+            projectile->direction = currentDirection;
+            if (const Weapon* weapon = combat->GetCurrentWeapon()) {
+                DamageObject attack = weapon->damageObject;
+                // The victim turns and is pushed by where the blow came from: the thrower.
+                if (!attack.inflictor) attack.inflictor = parent->ref();
+                projectile->SetDamage(attack);
+            }
+        }
+        placeAt(combat->weaponBone.get());
+    }
+    if (findComponentByTypeName(*parent, kEnemyAIType)) {
+        // The opponent's logic lives in another part of the game: its facing is the one it
+        // keeps on this bridge, and its spawn marker sits under its weapon bone in the model.
+        engine::Log::info("enemy" + parent->name());
+        if (projectile) projectile->direction = currentDirection;
+        if (auto* marker = parent->componentInChildren<ProjectileSpawnPos>(true))
+            shot->transform().setPosition(marker->transform().position());
+    }
+}
+
+void UnitAnimator::onAfterAnimation() {
+    // A request to stand that finds the model standing is spent: left set, it would cut the
+    // next attack short as soon as that one started.
+    static constexpr engine::HashedName kIdle("Idle");
+    auto* a = animator.get();
+    if (a && a->hasParameter(kIdle) && a->currentStateName() == kIdle.text() && a->isTriggerSet(kIdle))
+        a->resetTrigger(kIdle);
 }
 
 }  // namespace game

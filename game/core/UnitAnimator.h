@@ -30,6 +30,7 @@ public:
     static constexpr float kPushSpeed = 8.f;
 
     void onCreate() override;
+    void onAfterAnimation() override;
 
     // --- called by the fighter's logic ---
     void SetAnimatorTrigger(const std::string& triggerName);

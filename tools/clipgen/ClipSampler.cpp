@@ -18,7 +18,7 @@ float eased(Ease ease, float u) {
     return u;
 }
 
-double rounded(float v) { return std::round(static_cast<double>(v) * 1e5) / 1e5; }
+double rounded(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
 
 }  // namespace
 
@@ -39,10 +39,14 @@ BoneRotations sample(const Clip& clip, float time) {
 nlohmann::ordered_json clipJson(const Clip& clip) {
     if (clip.keys.front().time != 0.f || std::abs(clip.keys.back().time - clip.length) > 1e-5f)
         throw std::runtime_error("clip " + clip.name + ": keys must run from 0 to the clip's length");
-    std::set<float> times;
+    // Sample times on a 0.1 ms grid, so that a key and a sample at the same time are one key.
+    std::set<long> ticks;
+    auto tick = [](float t) { return std::lround(static_cast<double>(t) * 1e4); };
     const int steps = static_cast<int>(std::ceil(clip.length * kSampleRate - 1e-4f));
-    for (int i = 0; i <= steps; ++i) times.insert(std::min(clip.length, static_cast<float>(i) / kSampleRate));
-    for (const Key& k : clip.keys) times.insert(k.time);
+    for (int i = 0; i <= steps; ++i) ticks.insert(tick(std::min(clip.length, static_cast<float>(i) / kSampleRate)));
+    for (const Key& k : clip.keys) ticks.insert(tick(k.time));
+    std::vector<float> times;
+    for (long t : ticks) times.push_back(static_cast<float>(static_cast<double>(t) / 1e4));
 
     std::vector<BoneRotations> samples;
     for (float t : times) samples.push_back(sample(clip, t));

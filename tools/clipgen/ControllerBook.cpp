@@ -121,7 +121,7 @@ ControllerFile player() {
     states.push_back(state({"JumpKick", "JumpKick", false,
                             Json::array({to("Land", 0.05f, Json::array({isFalse("JumpInProgress")})),
                                          after("Fall", 1.f, 0.25f, Json::array({isFalse("JumpKickActive")}))})}));
-    // Taking an item or using a weapon cannot be interrupted by blows: the end of the
+    // Taking an item and using a weapon cannot be interrupted by blows: the end of their
     // animation also ends the state.
     states.push_back(state({"Pickup", "Pickup", false, Json::array({after("Idle", 1.f, 0.12f)}), true}));
     states.push_back(state({"ThrowWeapon", "ThrowWeapon", false, Json::array({after("Idle", 1.f, 0.12f)}), true}));
@@ -170,7 +170,8 @@ ControllerFile enemy() {
     states.push_back(state({"WalkBack", "WalkBack", true,
                             Json::array({to("Walk", 0.15f, Json::array({greater("MovementSpeed", 0.1f)})),
                                          to("Idle", 0.15f, Json::array({greater("MovementSpeed", -0.1f)}))})}));
-    states.push_back(state({"Block", "Block", false, Json::array({after("Idle", 1.f, 0.12f)})}));
+    // The end of a blocked blow's animation sends the opponent back to its idle stand.
+    states.push_back(state({"Block", "Block", false, Json::array({after("Idle", 1.f, 0.12f)}), true}));
     states.push_back(state({"JumpKick", "JumpKick", false, Json::array({after("Idle", 1.f, 0.2f)})}));
     states.push_back(state({"ThrowWeapon", "EnemyThrowWeapon", false, Json::array({after("Idle", 1.f, 0.12f)})}));
     states.push_back(state({"FireGun", "FireGun", false, Json::array({after("Idle", 1.f, 0.12f)})}));

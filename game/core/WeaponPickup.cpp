@@ -1,0 +1,58 @@
+#include "game/core/WeaponPickup.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/core/PlayerCombat.h"
+#include "game/shell/GlobalAudioPlayer.h"
+
+namespace game {
+
+void WeaponPickup::describe(engine::Describe<WeaponPickup>& d) {
+    d.field("weapon", &WeaponPickup::weapon)
+        .field("SFX", &WeaponPickup::SFX)
+        .field("pickupEffect", &WeaponPickup::pickupEffect)
+        .field("pickUpRange", &WeaponPickup::pickUpRange)
+        .field("Players", &WeaponPickup::Players)
+        .field("playerinRange", &WeaponPickup::playerinRange)
+        .method("OnPickup", &WeaponPickup::OnPickup)
+        .method("GiveWeaponToPlayer", &WeaponPickup::GiveWeaponToPlayer);
+}
+
+void WeaponPickup::onAfterAnimation() {
+    if (taken_) return;
+    Players.clear();
+    for (engine::Object* p : world().findAllWithTag("Player")) Players.emplace_back(p);
+    const glm::vec3 here = transform().position();
+    for (const auto& ref : Players) {
+        engine::Object* fighter = ref.get();
+        if (!fighter) continue;
+        const float distance = glm::distance(fighter->transform().position(), here);
+        if (distance < pickUpRange && !playerinRange) {
+            playerinRange = ref;
+            fighter->sendMessage("ItemInRange", object().ref());
+            return;
+        }
+        if (distance > pickUpRange && playerinRange) {
+            if (engine::Object* told = playerinRange.get()) told->sendMessage("ItemOutOfRange", object().ref());
+            playerinRange = nullptr;
+        }
+    }
+}
+
+void WeaponPickup::OnPickup(engine::ObjectRef player) {
+    if (taken_) return;
+    if (pickupEffect) world().instantiate(*pickupEffect.get(), transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (!SFX.empty()) GlobalAudioPlayer::PlaySFX(SFX);
+    GiveWeaponToPlayer(std::move(player));
+    taken_ = true;
+    world().destroy(object());
+}
+
+void WeaponPickup::GiveWeaponToPlayer(engine::ObjectRef player) {
+    engine::Object* fighter = player.get();
+    // A fighter without combat gets nothing; the pickup is still used up.
+    if (auto* combat = fighter ? fighter->component<PlayerCombat>() : nullptr) combat->equipWeapon(weapon);
+}
+
+}  // namespace game

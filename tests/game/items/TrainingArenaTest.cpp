@@ -1,0 +1,42 @@
+// The training arena as shipped: it loads, the fighter stands on the mat facing the dummy,
+// and a punch lands on the dummy with its spark.
+#include "engine/audio/AudioSystem.h"
+#include "game/core/Health_agwrhone.h"
+#include "game/core/PlayerCombat.h"
+#include "game/core/TrainingDummy.h"
+#include "game/core/UnitState.h"
+#include "tests/game/items/ItemsWorld.h"
+
+namespace items_test {
+namespace {
+
+TEST(TrainingArena, APunchLandsOnTheDummy) {
+    engine::World world({KA_ASSET_DIR, 3});
+    registerAll();
+    world.emplace<engine::PhysicsWorld>(world);
+    world.emplace<engine::AnimationSystem>();
+    world.loadSceneNow("Training");
+    for (int i = 0; i < 30; ++i) world.runFrame(kFrame);
+
+    engine::Object* hero = world.findObject("Hero");
+    engine::Object* dummy = world.findObject("Dummy");
+    ASSERT_TRUE(hero && dummy);
+    ASSERT_NE(hero->component<game::PlayerCombat>(), nullptr);
+    EXPECT_NEAR(hero->transform().position().y, 0.f, 0.05f) << "standing on the floor";
+    EXPECT_EQ(hero->component<game::UnitState>()->currentState, game::UNITSTATE::IDLE);
+    auto* health = dummy->component<game::Health_agwrhone>();
+    const int before = health->CurrentHp;
+
+    game::InputManager::CombatInputEvent(game::INPUTACTION::PUNCH);
+    bool sparked = false;
+    for (int i = 0; i < 30 && !sparked; ++i) {
+        world.runFrame(kFrame);
+        sparked = world.findObject("HitEffect(Clone)") != nullptr;
+    }
+    EXPECT_TRUE(sparked);
+    EXPECT_EQ(health->CurrentHp, before - 2);
+    EXPECT_EQ(dummy->component<game::TrainingDummy>()->state, game::UNITSTATE::HIT);
+}
+
+}  // namespace
+}  // namespace items_test
