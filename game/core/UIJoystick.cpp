@@ -33,6 +33,9 @@ glm::vec2 UIJoystick::moveKnob(glm::vec2 pixel) {
 }
 
 void UIJoystick::setDirection(glm::vec2 dir) {
+    // The fight UI outlives a restart of the scene, and with it the input manager it found:
+    // look again for the new one rather than steer nothing.
+    if (!inputmanager) inputmanager = world().find<InputManager>();
     if (auto* input = inputmanager.get()) input->dir = dir;
 }
 

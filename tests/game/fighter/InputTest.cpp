@@ -300,3 +300,22 @@ TEST(Input, TheControlsSitLowLeftAndLowRightAtThumbSize) {
         EXPECT_GE(std::min(rect->unitSize().x, rect->unitSize().y), 90.f) << name;
     }
 }
+
+TEST(Input, TheStickSteersTheNewInputManagerAfterTheSceneRestarts) {
+    engine::World world{{kFixtureAssets, 3}};
+    game::registerFighterTypes();
+    engine::Object& first = world.createObject("InputManager");
+    first.addComponent<game::InputManager>();
+    Controls c{world};  // the fight UI, which outlives the scene
+    world.runFrame(kFrame);
+    world.destroy(first);
+    world.runFrame(kFrame);
+    auto& second = world.createObject("InputManager").addComponent<game::InputManager>();
+    world.runFrame(kFrame);
+    const glm::vec2 centre = c.devices.centreOf("Joystick");
+    c.devices.pointer(InputEvent::Type::PointerDown, centre);
+    world.runFrame(kFrame);
+    c.devices.pointer(InputEvent::Type::PointerMove, centre + glm::vec2(0.f, 30.f));
+    world.runFrame(kFrame);
+    EXPECT_EQ(second.dir, glm::vec2(0.f, -1.f));
+}
