@@ -12,6 +12,7 @@
 #include "game/core/PlayerSpawn_sh12.h"
 #include "game/flow/GameOverScrn_myown.h"
 #include "game/flow/HealthBar.h"
+#include "game/opponents/ChangeCam_EG12.h"
 #include "game/opponents/EnemyManager.h"
 #include "game/shell/PrefKeys.h"
 
@@ -168,7 +169,7 @@ void enemyDisable_EG12::onClickContinue() {
 }
 
 void enemyDisable_EG12::camera() {
-    if (engine::Component* switcher = world().findByTypeName("ChangeCam_EG12")) switcher->invoke("cameraAlternate");
+    if (ChangeCam_EG12::instance) ChangeCam_EG12::instance->cameraAlternate();
 }
 
 void enemyDisable_EG12::Onwake() { show(buttonPause, true); }

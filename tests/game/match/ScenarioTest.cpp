@@ -1,0 +1,109 @@
+// Whole matches in the shipped fight scene, played with input scripts: the mission dialog,
+// the five-second hold, the knock-out, the result screen and what the player picks there.
+#include <gtest/gtest.h>
+
+#include "game/core/PlayerMovement.h"
+#include "game/core/PlayerSpawn_sh12.h"
+#include "game/opponents/EnemyAI.h"
+#include "game/opponents/Opponents_EG12.h"
+#include "game/shell/PrefKeys.h"
+#include "tests/game/match/MatchWorld.h"
+
+namespace match_test {
+namespace {
+
+struct Match : MatchWorld {
+    Match() {
+        world.loadSceneNow("Game_myown");
+        adoptInterface();
+        frame();
+    }
+    game::EnemyAI* opponentAI() const {
+        engine::Object* o = game::Opponents_EG12::Opponent.get();
+        return o ? o->component<game::EnemyAI>() : nullptr;
+    }
+    game::PlayerMovement* playerMovement() const {
+        auto* spawn = game::PlayerSpawn_sh12::instance.get();
+        return spawn && spawn->player ? spawn->player->component<game::PlayerMovement>() : nullptr;
+    }
+    bool fightersHeld() const {
+        return opponentAI() && playerMovement() && !opponentAI()->enabled() && !playerMovement()->enabled();
+    }
+    // Taps START on the mission dialog and checks the hold of both fighters that follows.
+    void startAndCheckTheHold() {
+        ASSERT_TRUE(shown("Dialog")) << "the match opens behind the mission dialog";
+        ASSERT_EQ(world.time().scale(), 0.f);
+        seconds(1.0);
+        EXPECT_TRUE(fightersHeld()) << "frozen behind the dialog";
+        play("+1 click 100 on StartButton\n");
+        frames(3);
+        ASSERT_EQ(world.time().scale(), 1.f);
+        seconds(4.8);
+        EXPECT_TRUE(fightersHeld()) << "both fighters wait five seconds";
+        seconds(0.3);
+        EXPECT_FALSE(fightersHeld()) << "then the fight is on";
+    }
+    void knockOut(engine::Object& fighter) { fighter.component<game::Health_agwrhone>()->SubstractHealth(1000); }
+};
+
+TEST(Scenario, WinThenNextOpensTheNextLevel) {
+    Match m;
+    m.startAndCheckTheHold();
+    engine::LogCapture log;
+    ASSERT_TRUE(game::Opponents_EG12::Opponent);
+    const std::string firstOpponent = m.opponentAI()->enemyName;
+    EXPECT_TRUE(m.shown("OpponentName") && !m.object("OpponentName")->component<engine::UiText>()->text.empty());
+    m.knockOut(*game::Opponents_EG12::Opponent);
+    ASSERT_TRUE(m.runUntil([&] { return m.shown("LevelComplete"); }, 6.0));
+    EXPECT_TRUE(m.controller().sucessPanel->activeInHierarchy());
+    EXPECT_TRUE(log.contains("EnemyRound1"));
+    EXPECT_TRUE(log.contains("P"));
+    m.seconds(1.5);  // the screen's fade from black is over
+    m.play("+1 click 100 on NextButton\n");
+    m.frames(3);
+    EXPECT_EQ(m.prefs->getInt(game::prefkeys::LevelNumber), 1);
+    EXPECT_EQ(m.prefs->getInt(game::prefkeys::Compare), 1);
+    EXPECT_EQ(m.eventCount("LevelNumber"), 1);
+    // Without the level selection in the build, the next level's fight follows.
+    m.frames(2);
+    EXPECT_TRUE(m.shown("Dialog"));
+    ASSERT_NE(m.opponentAI(), nullptr);
+    EXPECT_NE(m.opponentAI()->enemyName, firstOpponent);
+}
+
+TEST(Scenario, LossShowsGameOver) {
+    Match m;
+    m.startAndCheckTheHold();
+    engine::LogCapture log;
+    m.knockOut(*game::PlayerSpawn_sh12::instance->player);
+    ASSERT_TRUE(m.runUntil([&] { return m.shown("GameOver"); }, 6.0));
+    EXPECT_FALSE(m.shown("LevelComplete"));
+    EXPECT_TRUE(log.contains("playerRound1"));
+    EXPECT_TRUE(log.contains("E"));
+    EXPECT_EQ(log.count("Sucesss/Fail Player"), 1);
+}
+
+TEST(Scenario, PauseHoldsTheOpponentThenRestartHoldsBothAgain) {
+    Match m;
+    m.startAndCheckTheHold();
+    m.seconds(1.0);
+    m.play("+1 click 100 on PauseButton\n");
+    m.frames(3);
+    ASSERT_TRUE(m.shown("PausePanel"));
+    EXPECT_FALSE(m.opponentAI()->enableAI);
+    EXPECT_EQ(m.world.time().scale(), 1.f);
+    const glm::vec3 heldAt = game::Opponents_EG12::Opponent->transform().position();
+    m.seconds(2.0);
+    EXPECT_LT(glm::distance(game::Opponents_EG12::Opponent->transform().position(), heldAt), 0.05f)
+        << "the opponent stands still behind the pause panel";
+    engine::Object* firstOpponent = game::Opponents_EG12::Opponent.get();
+    m.play("+1 click 100 on RestartButton\n");
+    ASSERT_TRUE(m.runUntil([&] { return game::Opponents_EG12::Opponent.get() != firstOpponent; }, 3.0))
+        << "the scene was loaded again with a new opponent";
+    m.frames(2);
+    EXPECT_FALSE(m.shown("PausePanel"));
+    m.startAndCheckTheHold();
+}
+
+}  // namespace
+}  // namespace match_test
