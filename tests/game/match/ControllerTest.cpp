@@ -166,15 +166,21 @@ TEST(Controller, NextGoesStraightToTheNextFightWhileTheBuildHasNoLevelSelection)
     EXPECT_EQ(m.prefs->getInt(game::prefkeys::LevelNumber), 1);
 }
 
-TEST(Controller, HomeWithoutAMenuInTheBuildLeavesTheScreensAsTheyAre) {
+TEST(Controller, HomeGoesToTheMainMenuAndPutsTheFightScreensAway) {
     Fight m;
     m.controller().onClickPause();
+    const engine::ObjectRef pause = m.controller().pausePanel;
+    const engine::ObjectRef hud = m.controller().hood;
     engine::LogCapture log;
     m.controller().onClickHome();
-    m.seconds(0.6);
+    m.seconds(0.4);
+    EXPECT_TRUE(pause->activeSelf()) << "half a second passes first";
+    m.seconds(0.3);
     EXPECT_TRUE(log.contains("HBB BM"));
-    EXPECT_TRUE(m.controller().pausePanel->activeSelf());
-    EXPECT_TRUE(m.controller().hood->activeSelf());
+    EXPECT_EQ(m.world.activeSceneName(), "Main_Menu_myown");
+    // The menu may remove the fight's interface altogether; if it is still there, it is hidden.
+    EXPECT_TRUE(!pause || !pause->activeSelf());
+    EXPECT_TRUE(!hud || !hud->activeSelf());
 }
 
 TEST(Controller, ContinueWithoutAChosenFighterKeepsTheFighterAndResumes) {

@@ -60,21 +60,22 @@ TEST_P(RestartTrigger, RestartsTheSceneOnceAfterTheFade) {
     Lost m;
     ASSERT_NE(m.restarter, nullptr);
     const std::string sceneBefore = m.world.activeSceneName();
-    engine::Object* spawnBefore = m.world.findObject("PlayerSpawnPoint");
-    ASSERT_NE(spawnBefore, nullptr);
+    const engine::ObjectRef spawnBefore = m.world.findObject("PlayerSpawnPoint");
+    ASSERT_TRUE(spawnBefore);
     m.play(GetParam().script);
     m.frames(3);
     EXPECT_TRUE(m.restarter->restartInProgress);
     // A second press during the fade does nothing more.
     m.play("+1 press Return\n+2 release Return\n");
     m.seconds(0.9);
-    EXPECT_EQ(m.world.findObject("PlayerSpawnPoint"), spawnBefore) << "not reloaded before the second is up";
+    EXPECT_TRUE(spawnBefore) << "not reloaded before the second is up";
     auto* fade = m.object("Fader")->component<engine::UiImage>();
     EXPECT_TRUE(fade->enabled());
     EXPECT_GT(fade->color.a, 0.8f) << "the screen has faded out";
     m.seconds(0.3);
     EXPECT_EQ(m.world.activeSceneName(), sceneBefore);
-    EXPECT_NE(m.world.findObject("PlayerSpawnPoint"), spawnBefore) << "the scene was loaded again";
+    EXPECT_FALSE(spawnBefore) << "the scene was loaded again";
+    EXPECT_NE(m.world.findObject("PlayerSpawnPoint"), nullptr);
     EXPECT_FALSE(m.restarter->restartInProgress);
 }
 
@@ -119,12 +120,12 @@ TEST(ResultScreen, RestartButtonReloadsAndShowsTheRoundBannerAgain) {
     Lost m;
     m.seconds(4.5);  // the first round's banners are over
     ASSERT_FALSE(m.shown("Round1"));
-    engine::Object* spawnBefore = m.world.findObject("PlayerSpawnPoint");
+    const engine::ObjectRef spawnBefore = m.world.findObject("PlayerSpawnPoint");
     m.controller().onClickRestart();
     m.seconds(0.55);
     EXPECT_FALSE(m.controller().failPanel->activeSelf()) << "restart1 hides the result panels";
     m.seconds(1.1);
-    EXPECT_NE(m.world.findObject("PlayerSpawnPoint"), spawnBefore);
+    EXPECT_FALSE(spawnBefore) << "the scene was loaded again";
     EXPECT_TRUE(m.shown("HUD")) << "the reloaded scene's bootstrap shows the HUD again";
     EXPECT_FALSE(m.shown("GameOver"));
     // The new match waits behind its mission dialog; once started, the controller, which

@@ -96,9 +96,9 @@ TEST(Scenario, PauseHoldsTheOpponentThenRestartHoldsBothAgain) {
     m.seconds(2.0);
     EXPECT_LT(glm::distance(game::Opponents_EG12::Opponent->transform().position(), heldAt), 0.05f)
         << "the opponent stands still behind the pause panel";
-    engine::Object* firstOpponent = game::Opponents_EG12::Opponent.get();
+    const engine::ObjectRef firstOpponent = game::Opponents_EG12::Opponent;
     m.play("+1 click 100 on RestartButton\n");
-    ASSERT_TRUE(m.runUntil([&] { return game::Opponents_EG12::Opponent.get() != firstOpponent; }, 3.0))
+    ASSERT_TRUE(m.runUntil([&] { return !firstOpponent && game::Opponents_EG12::Opponent; }, 3.0))
         << "the scene was loaded again with a new opponent";
     m.frames(2);
     EXPECT_FALSE(m.shown("PausePanel"));
