@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
@@ -10,13 +11,18 @@ void setUpInput(InputSystem& input, const InputOptions& options) {
     if (options.script && options.replay)
         throw std::runtime_error("--input and --replay cannot be used together: a replay already holds the script's input");
     const std::filesystem::path folder = options.assetRoot / "input";
-    input.setAxes(AxisSet::load(folder / "axes.json", "input/axes.json"));
+    // A game without named axes still runs on keys and pointers; a broken axes file is an error.
+    if (std::filesystem::exists(folder / "axes.json"))
+        input.setAxes(AxisSet::load(folder / "axes.json", "assets/input/axes.json"));
+    else
+        Log::warning("no named axes: assets/input/axes.json is missing");
     std::optional<InputScript> replay;
     if (options.replay) replay = InputScript::load(*options.replay);
     // A replay turns keys into touches exactly as the recorded run did, whatever this run's default.
     const bool desktop = replay && replay->desktopControls() ? *replay->desktopControls() : options.desktopControls;
     if (desktop)
-        input.setDesktopControls(DesktopControls::load(folder / "desktop_controls.json", "input/desktop_controls.json"));
+        input.setDesktopControls(
+            DesktopControls::load(folder / "desktop_controls.json", "assets/input/desktop_controls.json"));
     else
         input.clearDesktopControls();
     if (options.script) input.playScript(InputScript::load(*options.script));

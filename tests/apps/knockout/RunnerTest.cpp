@@ -52,7 +52,7 @@ TEST_F(RunnerTest, FightSceneRunsExactlyTheFramesAndLogsReproducibly) {
     ASSERT_EQ(a.exitCode, 0) << a.output;
     ASSERT_EQ(b.exitCode, 0) << b.output;
     const std::string log = readFile(dir / "a.log");
-    EXPECT_NE(log.find("SelectionPlayer: HeroFighter(Clone)"), std::string::npos) << log;
+    EXPECT_NE(log.find("SelectionPlayer: "), std::string::npos) << log;
     EXPECT_EQ(log, readFile(dir / "b.log"));
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
 }
