@@ -48,7 +48,7 @@ struct Fight {
         for (int i = 0; i < opponents; ++i) {
             const float x = -1.f - 1.6f * static_cast<float>(i / 5);
             const float z = -3.f + 1.5f * static_cast<float>(i % 5);
-            engine::Object* o = world.instantiate("Opponent_Rookie", {x, 0.f, z}, glm::quat(1.f, 0.f, 0.f, 0.f));
+            engine::Object* o = world.instantiate("LevelOpponent_4", {x, 0.f, z}, glm::quat(1.f, 0.f, 0.f, 0.f));
             o->component<game::Health_agwrhone>()->invulnerable = true;
         }
         run(2);

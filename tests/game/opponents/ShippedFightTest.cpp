@@ -1,0 +1,110 @@
+// The shipped fight scene with its opponents: the level's opponent held for five seconds, then
+// fighting the player's fighter through its animations (blows that land, a gun that fires).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GlobalPlayerData.h"
+#include "game/core/Health_agwrhone.h"
+#include "game/core/PlayerMovement.h"
+#include "game/opponents/Opponents_EG12.h"
+#include "game/shell/PrefKeys.h"
+#include "tests/game/opponents/OpponentTestKit.h"
+
+using namespace game;
+
+namespace {
+
+class ShippedFight {
+public:
+    explicit ShippedFight(int level)
+        : dataDir_(std::filesystem::temp_directory_path() /
+                   ("ka-opponents-" + std::to_string(::getpid()) + "-" + std::to_string(level))),
+          world({KA_ASSET_DIR, 5}) {
+        test::registerTestTypes();
+        EnemyManager::enemyList.clear();
+        EnemyManager::activeEnemies.clear();
+        GlobalPlayerData::Player1Prefab = {};
+        std::filesystem::remove_all(dataDir_);
+        world.emplace<engine::PreferenceStore>(dataDir_).setInt(prefkeys::LevelNumber, level);
+        world.emplace<engine::Screen>();
+        input = &world.emplace<engine::InputSystem>();
+        world.emplace<engine::PhysicsWorld>(world);
+        world.emplace<engine::AnimationSystem>();
+        world.emplace<engine::UiSystem>(world);
+        world.loadSceneNow("Game_myown");
+        frames(5);
+        // The mission dialog holds the fight until its button is pressed.
+        input->playScript(engine::InputScript::parse("+1 click 100 on StartButton\n", "start"));
+        frames(3);
+    }
+    ~ShippedFight() {
+        EnemyManager::enemyList.clear();
+        EnemyManager::activeEnemies.clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.runFrame(1.0 / 60);
+    }
+    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+    // The player's fighter stands just in front of the opponent, as a player who closes in.
+    void stayBeside(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
+            if (EnemyAI* ai = opponent(); ai && player())
+                player()->transform().setPosition(ai->transform().position() + glm::vec3(1.f, 0.f, 0.f));
+            world.runFrame(1.0 / 60);
+        }
+    }
+    engine::Object* player() const { return world.findWithTag("Player"); }
+    EnemyAI* opponent() const { return Opponents_EG12::Opponent ? Opponents_EG12::Opponent->component<EnemyAI>() : nullptr; }
+    int hp(engine::Object* o) const { return o->component<Health_agwrhone>()->CurrentHp; }
+
+    std::filesystem::path dataDir_;
+    engine::World world;
+    engine::InputSystem* input = nullptr;
+};
+
+}  // namespace
+
+TEST(ShippedFight, TheLevelsOpponentIsHeldThenFightsAndLandsBlows) {
+    ShippedFight f(0);
+    ASSERT_NE(f.opponent(), nullptr);
+    ASSERT_NE(f.player(), nullptr);
+    EXPECT_EQ(f.opponent()->object().name().rfind("LevelOpponent_0", 0), 0u) << f.opponent()->object().name();
+    EXPECT_EQ(f.world.findAll<EnemyAI>().size(), 1u) << "one opponent per match";
+    EXPECT_FALSE(f.opponent()->enabled());
+    EXPECT_FALSE(f.player()->component<PlayerMovement>()->enabled());
+    const int playerHp = f.hp(f.player());
+
+    // Released after five seconds of game time, it closes in and its blows land.
+    f.seconds(5.5);
+    EXPECT_TRUE(f.opponent()->enabled());
+    f.stayBeside(10.0);
+    EXPECT_LT(f.hp(f.player()), playerHp) << "the opponent's attacks reached the player";
+}
+
+TEST(ShippedFight, AGunmanFiresItsGunWithTheScenesSound) {
+    ShippedFight f(3);  // the level whose opponent carries a gun
+    ASSERT_NE(f.opponent(), nullptr);
+    ASSERT_TRUE(std::any_of(f.opponent()->AttackList.begin(), f.opponent()->AttackList.end(),
+                            [](const DamageObject& a) { return a.animTrigger == "FireGun"; }));
+    engine::LogCapture log;
+    f.seconds(5.5);
+    f.stayBeside(25.0);
+    EXPECT_TRUE(log.contains("fire"));
+    EXPECT_TRUE(log.contains("gunhereFireGun"));
+    EXPECT_TRUE(log.containsPart("enemyLevelOpponent_3")) << "the clip spawned the bullet";
+}
