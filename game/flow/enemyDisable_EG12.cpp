@@ -122,12 +122,6 @@ void enemyDisable_EG12::onClickHome() {
 }
 
 void enemyDisable_EG12::home1() {
-    // Without the menu in the build the fight screens stay as they are, rather than leaving
-    // the player in front of a fight with every control hidden.
-    if (!world().sceneExists(kHomeScene)) {
-        engine::Log::warning(std::string("the scene '") + kHomeScene + "' is not in the build; staying here");
-        return;
-    }
     world().loadScene(kHomeScene);
     hidePanels();
     show(buttonPause, false);
@@ -149,9 +143,7 @@ void enemyDisable_EG12::next() {
         }
     }
     hidePanels();
-    // Until the level selection is in the build, the next level's fight follows directly.
-    if (world().sceneExists(kLevelSelectionScene)) world().loadScene(kLevelSelectionScene);
-    else world().loadScene(world().activeSceneName());
+    world().loadScene(kLevelSelectionScene);
 }
 
 void enemyDisable_EG12::SelectPlayerOnRuntime() {

@@ -156,14 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Controller, NextLevel,
                                            Progress{"past_the_last_level", 9, 9, 10, 10, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(Controller, NextGoesStraightToTheNextFightWhileTheBuildHasNoLevelSelection) {
+TEST(Controller, NextOpensTheLevelSelection) {
     Fight m;
-    m.world.loadSceneNow("Game_myown");
-    m.frame();
     m.controller().next();
     m.frame();
-    EXPECT_EQ(m.world.activeSceneName(), "Game_myown");
-    EXPECT_EQ(m.prefs->getInt(game::prefkeys::LevelNumber), 1);
+    EXPECT_EQ(m.world.activeSceneName(), "LevelSelection");
 }
 
 TEST(Controller, HomeGoesToTheMainMenuAndPutsTheFightScreensAway) {

@@ -64,9 +64,14 @@ TEST(Scenario, WinThenNextOpensTheNextLevel) {
     EXPECT_EQ(m.prefs->getInt(game::prefkeys::LevelNumber), 1);
     EXPECT_EQ(m.prefs->getInt(game::prefkeys::Compare), 1);
     EXPECT_EQ(m.eventCount("LevelNumber"), 1);
-    // Without the level selection in the build, the next level's fight follows.
+    // The level selection opens with nothing of the fight's interface over it.
     m.frames(2);
-    EXPECT_TRUE(m.shown("Dialog"));
+    EXPECT_EQ(m.world.activeSceneName(), "LevelSelection");
+    for (const char* screen : {"HUD", "TouchScreenControls", "LevelComplete", "GameOver", "PausePanel", "SwapPanel"})
+        EXPECT_FALSE(m.shown(screen)) << screen;
+    // Its next fight is the next level's opponent.
+    m.world.loadSceneNow("Game_myown");
+    m.frame();
     ASSERT_NE(m.opponentAI(), nullptr);
     EXPECT_NE(m.opponentAI()->enemyName, firstOpponent);
 }
