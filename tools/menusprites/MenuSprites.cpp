@@ -138,24 +138,29 @@ void stage(const std::filesystem::path& file) {
     c.savePng(file);
 }
 
-// The logo's boxing glove, facing right.
-void glove(const std::filesystem::path& file) {
+// The logo's boxing gloves: the right hand faces right, the left one is its mirror image.
+Sdf mirrorX(Sdf shape, float width) {
+    return [=](glm::vec2 p) { return shape({width - p.x, p.y}); };
+}
+
+void glove(const std::filesystem::path& file, bool leftHand) {
     Canvas c(256, 256);
-    const Sdf fist = unite(circle({142.f, 100.f}, 72.f), box({128.f, 138.f}, {74.f, 46.f}, 40.f));
-    const Sdf thumb = unite(circle({64.f, 124.f}, 30.f), box({78.f, 150.f}, {26.f, 22.f}, 18.f));
-    const Sdf cuff = box({124.f, 212.f}, {60.f, 28.f}, 14.f);
+    const auto side = [&](Sdf s) { return leftHand ? mirrorX(std::move(s), 256.f) : s; };
+    const Sdf fist = side(unite(circle({142.f, 100.f}, 72.f), box({128.f, 138.f}, {74.f, 46.f}, 40.f)));
+    const Sdf thumb = side(unite(circle({64.f, 124.f}, 30.f), box({78.f, 150.f}, {26.f, 22.f}, 18.f)));
+    const Sdf cuff = box({128.f, 212.f}, {60.f, 28.f}, 14.f);
     const Sdf all = unite(unite(fist, thumb), cuff);
     c.glow(all, withAlpha(pal::ink, 0.6f), 14.f);
     c.fill(grow(all, 4.f), pal::ink);
     c.fill(fist, vertical(hex(0xff5a48), pal::redDark, 28.f, 190.f));
     c.fill(thumb, vertical(hex(0xe8423a), hex(0x7a0c12), 94.f, 172.f));
-    c.fill(segment({92.f, 118.f}, {104.f, 166.f}, 2.5f), withAlpha(pal::ink, 0.45f));
+    c.fill(side(segment({92.f, 118.f}, {104.f, 166.f}, 2.5f)), withAlpha(pal::ink, 0.45f));
     c.fill(cuff, vertical(pal::white, hex(0xb9c2d8), 184.f, 240.f));
     for (int i = 0; i < 3; ++i) {
-        const float x = 100.f + 24.f * static_cast<float>(i);
-        c.fill(segment({x, 196.f}, {x + 12.f, 228.f}, 3.f), hex(0x8a93aa));
+        const float x = 104.f + 24.f * static_cast<float>(i);
+        c.fill(side(segment({x, 196.f}, {x + 12.f, 228.f}, 3.f)), hex(0x8a93aa));
     }
-    c.fill(intersect(fist, circle({166.f, 66.f}, 34.f)), withAlpha(pal::white, 0.35f), 10.f);
+    c.fill(intersect(fist, side(circle({166.f, 66.f}, 34.f))), withAlpha(pal::white, 0.35f), 10.f);
     c.savePng(file);
 }
 
@@ -259,6 +264,16 @@ void hintArrow(const std::filesystem::path& file) {
     c.savePng(file);
 }
 
+// A shade that fades out to the right, laid behind a screen's left-hand column.
+void sideShade(const std::filesystem::path& file) {
+    Canvas c(256, 64);
+    c.fill(everywhere(c), [](glm::vec2 p) {
+        const float t = std::clamp(p.x / 256.f, 0.f, 1.f);
+        return withAlpha(pal::ink, 0.85f * (1.f - t * t));
+    });
+    c.savePng(file);
+}
+
 // --- icons: white on transparent with a faint dark edge, 128 px, as the fight's icons ---
 void icon(const std::filesystem::path& file, const Sdf& shape) {
     Canvas c(128, 128);
@@ -272,10 +287,12 @@ void icon(const std::filesystem::path& file, const Sdf& shape) {
 void makeBackdrops(const std::filesystem::path& out) {
     backdrop(out / "menu_backdrop.png");
     stage(out / "menu_stage.png");
+    sideShade(out / "menu_side_shade.png");
 }
 
 void makeArt(const std::filesystem::path& out) {
-    glove(out / "menu_glove.png");
+    glove(out / "menu_glove.png", false);
+    glove(out / "menu_glove_left.png", true);
     teamCard(out / "menu_card_heroes.png", hex(0xd7262e), hex(0x4a0812), pal::gold, false);
     teamCard(out / "menu_card_robots.png", hex(0x4a5a70), hex(0x10161f), hex(0x27d3ff), true);
     levelTile(out / "menu_level_tile.png");

@@ -4,8 +4,8 @@
 
 namespace menusprites {
 
-void makeBackdrops(const std::filesystem::path& out);  // menu_backdrop, menu_stage
-void makeArt(const std::filesystem::path& out);        // menu_glove, menu_card_*, menu_level_tile, menu_callout, menu_hint_arrow
+void makeBackdrops(const std::filesystem::path& out);  // menu_backdrop, menu_stage, menu_side_shade
+void makeArt(const std::filesystem::path& out);        // menu_glove*, menu_card_*, menu_level_tile, menu_callout, menu_hint_arrow
 void makeIcons(const std::filesystem::path& out);      // menu_icon_*
 
 }  // namespace menusprites
