@@ -15,6 +15,7 @@
 #include "game/opponents/ChangeCam_EG12.h"
 #include "game/opponents/EnemyManager.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/UICharSelectionPortrait.h"
 
 namespace game {
 
@@ -148,10 +149,17 @@ void enemyDisable_EG12::next() {
 
 void enemyDisable_EG12::SelectPlayerOnRuntime() {
     EnemyManager::DisableAllEnemyAIs();
+    // Only a pick made on this visit of the panel counts.
+    UICharSelectionPortrait::ResetAllButtons(world());
     show(PlayerSelectPanel, true);
 }
 
 void enemyDisable_EG12::onClickContinue() {
+    // The panel's portraits only store the HUD portrait by themselves (the fighter choice is
+    // the character selection screen's); the pick made here becomes the fighter to swap in.
+    if (PlayerSelectPanel)
+        for (auto* portrait : PlayerSelectPanel->componentsInChildren<UICharSelectionPortrait>(true))
+            if (portrait->Selected && portrait->PlayerPrefab) GlobalPlayerData::Player1Prefab = portrait->PlayerPrefab;
     if (GlobalPlayerData::Player1Prefab)
         if (engine::Object* point = world().findObject("PlayerSpawnPoint"))
             if (auto* spawn = point->component<PlayerSpawn_sh12>())

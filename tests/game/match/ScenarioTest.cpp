@@ -7,6 +7,7 @@
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/Opponents_EG12.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/UICharSelectionPortrait.h"
 #include "tests/game/match/MatchWorld.h"
 
 namespace match_test {
@@ -108,6 +109,32 @@ TEST(Scenario, PauseHoldsTheOpponentThenRestartHoldsBothAgain) {
     m.frames(2);
     EXPECT_FALSE(m.shown("PausePanel"));
     m.startAndCheckTheHold();
+}
+
+TEST(Scenario, SwapPanelPutsThePickedFighterInTheRing) {
+    Match m;
+    m.startAndCheckTheHold();
+    m.seconds(1.0);
+    engine::Object* before = game::PlayerSpawn_sh12::instance->player.get();
+    m.play("+1 click 100 on SwapButton\n");
+    m.frames(3);
+    ASSERT_TRUE(m.shown("SwapPanel"));
+    EXPECT_FALSE(m.opponentAI()->enableAI) << "the opponent waits while the player chooses";
+    m.play("+1 click 100 on Volt\n");
+    m.frames(3);
+    auto* volt = m.object("Volt")->component<game::UICharSelectionPortrait>();
+    ASSERT_NE(volt, nullptr);
+    EXPECT_TRUE(volt->Selected);
+    m.play("+1 click 100 on ContinueButton\n");
+    m.frames(3);
+    EXPECT_FALSE(m.shown("SwapPanel"));
+    EXPECT_TRUE(m.opponentAI()->enableAI);
+    engine::Object* now = game::PlayerSpawn_sh12::instance->player.get();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->name(), "SuperheroVolt(Clone)");
+    EXPECT_FALSE(before->activeSelf()) << "the old fighter is put aside";
+    m.frame();
+    EXPECT_EQ(m.object("Portrait")->component<engine::UiImage>()->sprite, "ui_portrait_volt");
 }
 
 }  // namespace
