@@ -1,5 +1,6 @@
-// The shipped fight scene with its opponents: the level's opponent held for five seconds, then
-// fighting the player's fighter through its animations (blows that land, a gun that fires).
+// The shipped scenes with their opponents: in the fight scene the level's opponent is held for
+// five seconds, then fights the player's fighter through its animations (blows that land, a
+// gun that fires); in the wave scene the waves open one after the other.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,6 +19,9 @@
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerMovement.h"
+#include "game/opponents/CameraFollow.h"
+#include "game/opponents/EnemyWaveSystem.h"
+#include "game/opponents/HandPointer.h"
 #include "game/opponents/Opponents_EG12.h"
 #include "game/shell/PrefKeys.h"
 #include "tests/game/opponents/OpponentTestKit.h"
@@ -28,7 +32,7 @@ namespace {
 
 class ShippedFight {
 public:
-    explicit ShippedFight(int level)
+    explicit ShippedFight(int level, const char* scene = "Game_myown")
         : dataDir_(std::filesystem::temp_directory_path() /
                    ("ka-opponents-" + std::to_string(::getpid()) + "-" + std::to_string(level))),
           world({KA_ASSET_DIR, 5}) {
@@ -43,11 +47,13 @@ public:
         world.emplace<engine::PhysicsWorld>(world);
         world.emplace<engine::AnimationSystem>();
         world.emplace<engine::UiSystem>(world);
-        world.loadSceneNow("Game_myown");
+        world.loadSceneNow(scene);
         frames(5);
         // The mission dialog holds the fight until its button is pressed.
-        input->playScript(engine::InputScript::parse("+1 click 100 on StartButton\n", "start"));
-        frames(3);
+        if (world.findObject("StartButton")) {
+            input->playScript(engine::InputScript::parse("+1 click 100 on StartButton\n", "start"));
+            frames(3);
+        }
     }
     ~ShippedFight() {
         EnemyManager::enemyList.clear();
@@ -107,4 +113,57 @@ TEST(ShippedFight, AGunmanFiresItsGunWithTheScenesSound) {
     EXPECT_TRUE(log.contains("fire"));
     EXPECT_TRUE(log.contains("gunhereFireGun"));
     EXPECT_TRUE(log.containsPart("enemyLevelOpponent_3")) << "the clip spawned the bullet";
+}
+
+TEST(ShippedWaves, TwoAttackAtATimeAndEachClearedBarrierOpensTheNextWave) {
+    ShippedFight f(0, "Waves");
+    auto* waves = f.world.find<EnemyWaveSystem>();
+    auto* camera = f.world.find<CameraFollow>();
+    auto* hint = f.world.find<HandPointer>();
+    ASSERT_TRUE(waves && camera && hint);
+    engine::Object* player = f.player();
+    ASSERT_NE(player, nullptr);
+    // The player is not to be pushed into the harbour while the test stands in for its fists.
+    player->component<Health_agwrhone>()->invulnerable = true;
+    const auto hold = [&](glm::vec3 at, double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
+            player->transform().setPosition(at);
+            f.frames(1);
+        }
+    };
+    const auto engaging = [] {
+        int n = 0;
+        for (const auto& e : EnemyManager::activeEnemies)
+            if (e && e->component<EnemyAI>()->enemyTactic == ENEMYTACTIC::ENGAGE) ++n;
+        return n;
+    };
+    const auto knockOutWave = [&](int index) {
+        for (const auto& e : std::vector<engine::ObjectRef>(waves->EnemyWaves[static_cast<std::size_t>(index)].EnemyList))
+            if (e) e->component<Health_agwrhone>()->SubstractHealth(1000);
+    };
+    const float barriers[] = {-8.f, -22.f, -38.f};
+
+    hold({3.f, 0.f, 0.f}, 0.5);
+    EXPECT_EQ(EnemyManager::enemyList.size(), 3u) << "only the first wave is in play";
+    EXPECT_EQ(engaging(), 2);
+    for (int wave = 0; wave < 2; ++wave) {
+        ASSERT_TRUE(camera->CurrentAreaCollider);
+        EXPECT_FLOAT_EQ(camera->CurrentAreaCollider->object().transform().position().x, barriers[wave]);
+        knockOutWave(wave);
+        EXPECT_EQ(waves->currentWave, wave + 1);
+        EXPECT_TRUE(hint->HandActive) << "the arrow asks the player to walk on";
+        // Through the opened barrier into the next area.
+        hold({barriers[wave] - 0.5f, 0.f, 0.f}, 0.5);
+        EXPECT_FALSE(hint->HandActive);
+        EXPECT_EQ(EnemyManager::enemyList.size(), wave == 0 ? 4u : 5u);
+        EXPECT_EQ(engaging(), 2);
+    }
+    engine::ObjectRef lastPlayer = player->ref();
+    knockOutWave(2);
+    EXPECT_FLOAT_EQ(f.world.time().scale(), 0.2f) << "slow motion on the last knock-out";
+    // Then the brawl starts again.
+    f.seconds(5.0);
+    EXPECT_FALSE(lastPlayer);
+    ASSERT_NE(f.player(), nullptr);
+    EXPECT_EQ(f.world.find<EnemyWaveSystem>()->currentWave, 0);
 }
