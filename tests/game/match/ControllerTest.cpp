@@ -102,6 +102,20 @@ TEST(Controller, ResultScreensStillWorkWhenThePacingIsNotANumber) {
     }
 }
 
+TEST(Controller, PauseButtonsComeInLateOnlyWhenTheRemoteSwitchSaysSo) {
+    for (int delay : {0, 1}) {
+        Fight m;
+        m.prefs->setInt(game::prefkeys::EnableDelayForbuttonsOnDialogs, delay);
+        m.controller().onClickPause();
+        m.frames(2);
+        EXPECT_EQ(m.shown("ResumeButton"), delay == 0) << delay;
+        EXPECT_EQ(m.controller().outerr.get() != nullptr, delay == 1);
+        m.seconds(1.6);
+        EXPECT_TRUE(m.shown("ResumeButton")) << delay;
+        EXPECT_TRUE(m.shown("HomeButton")) << delay;
+    }
+}
+
 TEST(Controller, PauseHoldsTheOpponentsButNotTheClock) {
     Fight m;
     engine::Object& opponent = m.world.createObject("Opponent");
