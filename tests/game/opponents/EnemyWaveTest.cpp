@@ -205,3 +205,34 @@ TEST(EnemyWaves, APlayerLostInAKillBoxRestartsTheSceneAfterTheFade) {
     EXPECT_NE(w.world.findObject("E1"), nullptr);
     EXPECT_EQ(w.world.activeSceneName(), "TestWaveUI");
 }
+
+TEST(EnemyWaves, TheHandHintFadesInCyclesAndFinishesItsCycleWhenCalledOff) {
+    OpponentWorld w;
+    engine::Object& canvas = w.world.createObject("HUD");
+    engine::Object& hand = w.world.createObject("Hand", &canvas);
+    hand.setActive(false);
+    auto& image = hand.addComponent<engine::UiImage>();
+    auto& hint = hand.addComponent<HandPointer>();
+    hint.sprite = &image;
+    hint.alphaCurve = engine::AnimationCurve({{0.f, 0.f, 2.f, 2.f}, {0.5f, 1.f, 0.f, 0.f}, {1.f, 0.f, -2.f, -2.f}});
+    hand.setActive(true);
+    EXPECT_FALSE(image.enabled()) << "hidden when created";
+
+    hint.ActivateHandPointer();
+    w.runSeconds(0.9);
+    EXPECT_FALSE(image.enabled()) << "not before delayBeforeStart";
+    // One cycle lasts 1 / speed = 1.25 s; halfway through it the curve is at its top.
+    w.runSeconds(0.2 + 0.625);
+    EXPECT_TRUE(image.enabled());
+    EXPECT_NEAR(image.color.a, 1.f, 0.05f);
+    w.runSeconds(1.25);
+    EXPECT_TRUE(image.enabled()) << "the next cycle runs";
+
+    hint.DeActivateHandPointer();
+    w.runSeconds(0.5);
+    EXPECT_TRUE(image.enabled()) << "the running cycle completes";
+    w.runSeconds(0.8);
+    EXPECT_FALSE(image.enabled());
+    w.runSeconds(2.0);
+    EXPECT_FALSE(image.enabled());
+}
