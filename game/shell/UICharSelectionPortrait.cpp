@@ -23,7 +23,10 @@ void UICharSelectionPortrait::OnClick() {
     Selected = true;
     colourBorder(BorderColorHighlight);
     if (!PlaySFXOnClick.empty()) GlobalAudioPlayer::PlaySFX(PlaySFXOnClick);
+    // The fight's swap panel has portraits but no selection screen: the choice must still
+    // reach the fighter, or the swap would bring back the same fighter under the new face.
     if (auto* screen = world().find<CharSelection_myown>()) screen->SelectPlayer(PlayerPrefab);
+    else GlobalPlayerData::Player1Prefab = PlayerPrefab;
     GlobalPlayerData::PlayerHUDPortrait = HUDPortrait;
 }
 

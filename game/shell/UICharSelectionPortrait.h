@@ -1,7 +1,8 @@
 #pragma once
 // One selectable fighter on the character selection screen: its portrait with a frame that
 // lights up under the pointer and stays highlighted while it is the current choice.
-// Clicking it makes its fighter the player's fighter for the fights to come.
+// Clicking it makes its fighter the player's fighter for the fights to come, on the
+// selection screen and on the fight's swap panel alike.
 #include <string>
 
 #include <glm/vec4.hpp>
