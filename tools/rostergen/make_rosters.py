@@ -208,8 +208,9 @@ def hit(base, damage, **extra):
 
 
 LEVELS = [
-    dict(name="Bolt Tanaka", look="Spark", colours=dict(metal="#f2d0a0", glow="#ff9a2a", body="#f2d0a0", face="#f2d0a0",
-                                                          hair="#f2d0a0", top="#f2d0a0", trim="#ff9a2a", eyes="#ff9a2a"),
+    dict(name="Bolt Tanaka", look="Spark", colours=dict(metal="#ff9f3a", glow="#ffe14a", body="#ff9f3a", face="#ff9f3a",
+                                                          hair="#ff9f3a", top="#ff9f3a", shorts="#6a4020", gloves="#6a4020",
+                                                          shoes="#6a4020", trim="#ffe14a", eyes="#ffe14a"),
          hp=14, defend=0, interval=2.2, walk=1.5, back=1.0, lying=1.0, tactic="KEEPMEDIUMDISTANCE",
          attacks=[hit(PUNCH1, 1), hit(PUNCH2, 1), hit(KICK1, 2)]),
     dict(name="Nova Striker", look="Volt", colours=dict(helmet="#18a058", body="#18a058", hair="#18a058", top="#18a058",

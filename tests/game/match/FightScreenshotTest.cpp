@@ -95,21 +95,28 @@ TEST(FightScreenshot, ShowsTheArenaBothFightersAndBothHealthBars) {
     ASSERT_TRUE(game::Opponents_EG12::Opponent);
     const float scale = static_cast<float>(image.height) / 720.f;
 
-    // Each fighter's chest stands out from the scene beside it, left of the player and
-    // right of the opponent.
+    // Each fighter's chest shows its suit: the default fighter's red, the first level's
+    // opponent's orange; and it stands out from the scene just beside it.
     struct Fighter {
         const char* who;
         engine::Object* object;
         float outward;  // screen direction away from the other fighter
+        bool (*suit)(const Rgb&);
     };
-    for (const Fighter& f : {Fighter{"player", game::PlayerSpawn_sh12::instance->player.get(), -1.f},
-                             Fighter{"opponent", game::Opponents_EG12::Opponent.get(), 1.f}}) {
-        const glm::vec3 chest = camera->worldToScreen(f.object->transform().position() + glm::vec3(0.f, 1.25f, 0.f));
+    const Fighter fighters[] = {
+        {"player", game::PlayerSpawn_sh12::instance->player.get(), -1.f,
+         [](const Rgb& c) { return c.r > c.g + 50.f && c.r > c.b + 50.f; }},
+        {"opponent", game::Opponents_EG12::Opponent.get(), 1.f,
+         [](const Rgb& c) { return c.r > c.b + 60.f && c.g > c.b + 10.f; }},
+    };
+    for (const Fighter& f : fighters) {
+        const glm::vec3 chest = camera->worldToScreen(f.object->transform().position() + glm::vec3(0.f, 1.2f, 0.f));
         ASSERT_GT(chest.z, 0.f) << f.who << " is in front of the camera";
         ASSERT_TRUE(chest.x > 0 && chest.x < image.width && chest.y > 0 && chest.y < image.height) << f.who;
-        const float away = 70.f * scale;
-        const Rgb body = meanAround(image, {chest.x, chest.y}, int(5 * scale));
-        const Rgb beside = meanAround(image, {chest.x + f.outward * away, chest.y}, int(5 * scale));
+        const Rgb body = meanAround(image, {chest.x, chest.y}, int(4 * scale));
+        const Rgb beside = meanAround(image, {chest.x + f.outward * 70.f * scale, chest.y}, int(4 * scale));
+        EXPECT_TRUE(f.suit(body)) << f.who << " at " << chest.x << "," << chest.y << ": " << body.r << " " << body.g
+                                  << " " << body.b;
         EXPECT_GT(contrast(body, beside), 60.f) << f.who << " does not stand out at " << chest.x << "," << chest.y;
     }
     // The player is on the left half of the screen, the opponent on the right.
