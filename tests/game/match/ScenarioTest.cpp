@@ -111,6 +111,18 @@ TEST(Scenario, PauseHoldsTheOpponentThenRestartHoldsBothAgain) {
     m.startAndCheckTheHold();
 }
 
+TEST(Scenario, EachLevelFieldsItsOpponentAndTheHudNamesIt) {
+    for (auto [level, name] : {std::pair{0, "Bolt Tanaka"}, std::pair{4, "Raven Kade"}, std::pair{9, "Iron Vex"}}) {
+        MatchWorld m;
+        m.prefs->setInt(game::prefkeys::LevelNumber, level);
+        m.world.loadSceneNow("Game_myown");
+        m.frames(2);
+        ASSERT_TRUE(game::Opponents_EG12::Opponent) << level;
+        EXPECT_EQ(game::Opponents_EG12::Opponent->component<game::EnemyAI>()->enemyName, name);
+        EXPECT_EQ(m.object("OpponentName")->component<engine::UiText>()->text, name);
+    }
+}
+
 TEST(Scenario, SwapPanelPutsThePickedFighterInTheRing) {
     Match m;
     m.startAndCheckTheHold();
