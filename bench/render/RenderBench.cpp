@@ -1,5 +1,9 @@
 // Frames per second of a full fight frame at 1280 x 720: two fighters, the arena and its
-// crowd, shadows and the HUD, at each quality level and on GL ES 3.0.
+// crowd, shadows and the HUD, at each quality level and on GL ES 3.0. On Mesa's software
+// renderer the Low level is the one meant to hold 60 frames a second; Medium and High
+// (shadows, pre-pass, multisampling) are for phones and desktops with a GPU.
+// Counters: fps (wall clock), cpuMsPerFrame (all threads, the driver's rasteriser included:
+// steadier than fps on a busy machine), draws, parts, billboards, uiTris.
 //
 // The target machine has 2 cores, so by default the process is pinned to 2 CPUs and Mesa's
 // software rasteriser to 2 threads (KA_BENCH_CPUS=0 keeps the whole machine). Needs a

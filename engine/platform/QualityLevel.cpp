@@ -5,12 +5,12 @@
 namespace engine {
 
 std::span<const QualityLevel> qualityLevels() {
-    // Low is for weak phones: no shadows and a smaller 3D view; High adds soft shadow edges
-    // and antialiasing.
+    // Low is for weak phones (and software renderers): no shadows and a smaller 3D view;
+    // Medium adds shadows and a depth pre-pass; High soft shadow edges and antialiasing.
     static constexpr std::array<QualityLevel, 3> levels{{
-        {"Low", 0, 1, 1, 0.75f},
-        {"Medium", 1024, 1, 1, 1.f},
-        {"High", 2048, 4, 4, 1.f},
+        {"Low", 0, 1, 1, 0.75f, false},
+        {"Medium", 1024, 1, 1, 1.f, true},
+        {"High", 2048, 4, 4, 1.f, true},
     }};
     return levels;
 }

@@ -11,6 +11,7 @@ struct QualityLevel {
     int shadowTaps = 1;       // filtered lookups per pixel: 1 (hard-ish edge) or 4 (soft)
     int msaaSamples = 1;      // 1 = no multisampling
     float renderScale = 1.f;  // the 3D view's resolution relative to the window (the UI is always full size)
+    bool depthPrepass = false;  // depth first, so that hidden pixels are never shaded: pays at full size
     friend bool operator==(const QualityLevel&, const QualityLevel&) = default;
 };
 

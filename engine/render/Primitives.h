@@ -13,13 +13,13 @@ namespace engine {
 enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Quad, Cone, Torus, Mesh };
 
 MeshData makeBox();
-MeshData makeSphere(int segments = 18, int rings = 12);
+MeshData makeSphere(int segments = 20, int rings = 12);  // counts divisible by 4 reach the extremes
 MeshData makeCapsule(float height = 2.f, int segments = 16, int capRings = 4);
 MeshData makeCylinder(int segments = 16);
 MeshData makePlane();  // in the x-z plane, facing +y
 MeshData makeQuad();   // in the x-y plane, facing -z (towards an unrotated camera behind it)
 MeshData makeCone(int segments = 16);  // base at y = -0.5, tip at y = +0.5
-MeshData makeTorus(int segments = 24, int sides = 10);  // ring radius 0.4, tube radius 0.1, around y
+MeshData makeTorus(int segments = 24, int sides = 12);  // ring radius 0.4, tube radius 0.1, around y
 
 // The mesh of a shape at its default detail (not for Shape::Mesh).
 MeshData makeShape(Shape shape, float capsuleHeight = 2.f);

@@ -26,10 +26,9 @@ glm::vec3 linear(const glm::vec4& srgb) {
     return c * c;
 }
 
-GlObject makeSampler(GLenum wrap) {
+GlObject makeSampler(GLenum wrap, GLenum minFilter) {
     GlObject s = GlObject::create(GlKind::Sampler);
-    // Nearest mip level, filtered within it: half the texel reads of trilinear filtering.
-    glSamplerParameteri(s.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(s.id(), GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
     glSamplerParameteri(s.id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(s.id(), GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
     glSamplerParameteri(s.id(), GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
@@ -66,8 +65,10 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
       api_(api),
       depth_("depth", api, shaders::depthVertex, shaders::depthFragment),
       sprite_("sprite", api, shaders::spriteVertex, shaders::spriteFragment),
-      repeatSampler_(makeSampler(GL_REPEAT)),
-      clampSampler_(makeSampler(GL_CLAMP_TO_EDGE)),
+      // Surfaces: the nearest mip level, filtered within it (half the reads of trilinear).
+      repeatSampler_(makeSampler(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST)),
+      // Billboards are seldom much smaller than their sprite: plain bilinear filtering.
+      clampSampler_(makeSampler(GL_CLAMP_TO_EDGE, GL_LINEAR)),
       spriteVertexArray_(GlObject::create(GlKind::VertexArray)),
       quadIndices_(GlObject::create(GlKind::Buffer)) {
     // The common variants now, so the first frames do not stall on compiling.
@@ -315,7 +316,7 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
     // Depth first, then colour only where a part is the nearest: every visible pixel is shaded
     // once, whatever the order of the parts. Fragment shading is the frame's cost on software
     // renderers, and the extra depth-only geometry pass is cheap next to it.
-    if (depthPrepass_) {
+    if (quality.depthPrepass) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         depth_.use();
         glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));

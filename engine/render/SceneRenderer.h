@@ -90,7 +90,6 @@ private:
     ShaderProgram depth_;
     ShaderProgram sprite_;
     GLint depthModel_ = -1, depthViewProjection_ = -1;
-    bool depthPrepass_ = true;
     GLint spriteViewProjection_ = -1, spriteFog_ = -1, spriteFogColor_ = -1, spriteTexture_ = -1;
     GlObject repeatSampler_;
     GlObject clampSampler_;

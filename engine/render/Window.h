@@ -35,6 +35,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     GlApi api() const { return api_; }
+    // The driver rasterises on the CPU (llvmpipe, softpipe, SwiftShader): the Low quality
+    // level is the one that keeps 60 frames a second there.
+    bool softwareRenderer() const { return software_; }
     bool hidden() const { return hidden_; }
     glm::ivec2 drawableSize() const;  // pixels
     glm::ivec2 windowSize() const;    // window units
@@ -53,6 +56,7 @@ private:
     void* context_ = nullptr;
     GlApi api_;
     bool hidden_;
+    bool software_ = false;
     glm::ivec2 lastDrawable_{0};
 };
 

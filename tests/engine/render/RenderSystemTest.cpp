@@ -2,8 +2,10 @@
 #include <filesystem>
 
 #include <glm/gtc/quaternion.hpp>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -54,12 +56,12 @@ glm::quat euler(float pitch, float yaw) {
 // panel with white text in the top-left corner.
 class SceneFixture {
 public:
-    explicit SceneFixture(engine::GlApi api, int quality = 1) : world({KA_ASSET_DIR, 1}) {
+    explicit SceneFixture(engine::GlApi api, int quality = 1, bool hidden = true) : world({KA_ASSET_DIR, 1}) {
         engine::registerRenderTypes();
         platform = &engine::installPlatform(world, {.headless = false, .qualityLevel = quality});
         engine::RenderOptions options;
         options.window.api = api;
-        options.window.hidden = true;
+        options.window.hidden = hidden;
         options.window.vsync = false;
         renderer = &engine::installRenderer(world, options);
         world.emplace<engine::UiDrawList>();
@@ -286,6 +288,64 @@ TEST_F(RenderSystemTest, ScreenshotsAreWrittenAsPng) {
     EXPECT_EQ(saved.pixels, drawn.pixels);
     EXPECT_FALSE(scene.renderer->saveScreenshot("/proc/no/such/dir/shot.png"));
     EXPECT_TRUE(capture.containsPart("cannot write PNG file '/proc/no/such/dir/shot.png'"));
+}
+
+}  // namespace
+
+namespace {
+
+// Once meshes, programs, glyphs and buffers exist, drawing a frame allocates nothing.
+TEST_F(RenderSystemTest, ASteadyFrameAllocatesNothing) {
+    SceneFixture scene(engine::GlApi::Desktop33, 1);
+    for (int i = 0; i < 10; ++i) {
+        engine::Object& fan = scene.world.createObject("fan");
+        fan.transform().setLocalPosition({static_cast<float>(i) - 5.f, 1.f, -3.f});
+        fan.addComponent<engine::Billboard>().sprite = "crowd";
+    }
+    scene.addUi();
+    auto& ui = *scene.world.get<engine::UiDrawList>();
+    const std::vector<engine::UiDrawCommand> hud = ui.commands();
+    for (int i = 0; i < 5; ++i) {
+        ui.commands() = hud;
+        scene.renderer->render(scene.world);
+    }
+    int worst = 0;
+    for (int i = 0; i < 5; ++i) {
+        ui.commands() = hud;  // the UI's list is filled outside the count
+        scene.box->transform().setLocalRotation(glm::angleAxis(0.1f * static_cast<float>(i), glm::vec3(0, 1, 0)));
+        const AllocationCounter counter;
+        scene.renderer->render(scene.world);
+        worst = std::max(worst, counter.count());
+    }
+    EXPECT_EQ(worst, 0);
+    EXPECT_GT(scene.renderer->stats().billboardsDrawn, 0);
+    EXPECT_GT(scene.renderer->stats().uiTriangles, 0);
+}
+
+TEST_F(RenderSystemTest, TheScreenFollowsTheWindowSize) {
+    SceneFixture scene(engine::GlApi::Desktop33);
+    SDL_SetWindowSize(scene.renderer->window().handle(), 800, 600);
+    scene.world.runFrame(1.0 / 60);
+    const auto* screen = scene.world.get<engine::Screen>();
+    EXPECT_EQ(screen->width, 800);
+    EXPECT_EQ(screen->height, 600);
+    const engine::Image image = scene.renderer->readFrame();
+    EXPECT_EQ(image.width, 800);
+    EXPECT_EQ(image.height, 600);
+    // Still the sky at the top and the floor at the bottom: the view follows the new aspect.
+    EXPECT_NEAR(meanAround(image, {400, 10}).b, 0.5f * 255, 3);
+    EXPECT_GT(meanAround(image, {400, 580}).g, meanAround(image, {400, 580}).b);
+}
+
+// A shown window draws straight into the window unless asked to keep its frames.
+TEST_F(RenderSystemTest, AShownWindowKeepsFramesOnlyWhenAsked) {
+    SceneFixture scene(engine::GlApi::Desktop33, 1, false);
+    EXPECT_FALSE(scene.renderer->keepsFrames());
+    scene.frame();
+    engine::LogCapture capture;
+    EXPECT_FALSE(scene.renderer->saveScreenshot(std::filesystem::temp_directory_path() / "ka_render_test" / "no.png"));
+    EXPECT_TRUE(capture.containsPart("frames are not kept"));
+    EXPECT_EQ(scene.renderer->readFrame().width, 0);
 }
 
 }  // namespace
