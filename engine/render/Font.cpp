@@ -1,7 +1,7 @@
 #include "engine/render/Font.h"
 
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -11,9 +11,14 @@
 namespace engine {
 
 Font::Font(const std::filesystem::path& file) : info_(std::make_unique<stbtt_fontinfo>()) {
-    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) throw RenderError("font '" + file.string() + "': no such file");
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw RenderError("font '" + file.string() + "': cannot open the file");
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    data_.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data_.data()), static_cast<std::streamsize>(data_.size()));
+    if (!in) throw RenderError("font '" + file.string() + "': cannot read the file");
     const int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(info_.get(), data_.data(), offset))
         throw RenderError("font '" + file.string() + "': not a TrueType font");

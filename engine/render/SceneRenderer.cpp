@@ -230,7 +230,14 @@ void SceneRenderer::drawShadowMap(const glm::mat4& lightViewProjection, RenderSt
 void SceneRenderer::drawParts(const std::vector<Part>& parts, RenderStats& stats) {
     const GpuMesh* boundMesh = nullptr;
     GLuint boundTexture = 0;
+    bool mirroredFaces = false;
     for (const Part& p : parts) {
+        // A mirroring matrix (a negative scale) turns the winding round.
+        const bool mirrored = glm::determinant(glm::mat3(p.model)) < 0.f;
+        if (mirrored != mirroredFaces) {
+            glFrontFace(mirrored ? GL_CCW : GL_CW);
+            mirroredFaces = mirrored;
+        }
         useLit(p.variant);
         const LitProgram& u = *current_;
         if (p.mesh != boundMesh) {
@@ -256,6 +263,7 @@ void SceneRenderer::drawParts(const std::vector<Part>& parts, RenderStats& stats
         ++stats.drawCalls;
         ++stats.partsDrawn;
     }
+    if (mirroredFaces) glFrontFace(GL_CW);
 }
 
 void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const Light* light, GLuint framebuffer,
