@@ -10,6 +10,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformEvents.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -113,6 +115,8 @@ public:
     engine::Image frame() {
         addUi();
         world.runFrame(1.0 / 60);
+        // Every call the frame made was valid for this context (GL ES is the stricter one).
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         return renderer->readFrame();
     }
 
@@ -383,6 +387,31 @@ TEST_F(RenderSystemTest, GeneratedMeshesAndMirroredPartsAreDrawn) {
     EXPECT_GT(cyan.b, 200.f);
     EXPECT_LT(cyan.r, 60.f);
     EXPECT_EQ(scene.renderer->stats().partsDrawn, 3);  // floor, generated, mirrored
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, F11AndAltEnterToggleFullscreen) {
+    SceneFixture scene(engine::GlApi::Desktop33, 1, false);
+    auto& events = *scene.world.get<engine::PlatformEvents>();
+    const auto press = [&](SDL_Keycode key, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        events.clear();
+        events.push(e);
+        scene.renderer->beginFrame(scene.world);
+    };
+    EXPECT_FALSE(scene.renderer->window().fullscreen());
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_TRUE(scene.renderer->window().fullscreen());
+    press(SDLK_RETURN, KMOD_NONE);  // Enter alone does nothing
+    EXPECT_TRUE(scene.renderer->window().fullscreen());
+    press(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(scene.renderer->window().fullscreen());
 }
 
 }  // namespace
