@@ -20,6 +20,7 @@ public:
     glm::vec4 uvRect{0.f, 0.f, 1.f, 1.f};  // x, y, width, height in the sprite (a frame of a sheet)
     glm::vec3 offset{0.f};                // from the object's position, in world axes
     bool upright = false;
+    bool additive = false;                // adds light (sparks, glows) instead of covering
 
     glm::vec3 worldPosition() const;
     glm::vec2 worldSize() const;
@@ -34,7 +35,8 @@ public:
             .field("pivot", &Billboard::pivot)
             .field("uvRect", &Billboard::uvRect)
             .field("offset", &Billboard::offset)
-            .field("upright", &Billboard::upright);
+            .field("upright", &Billboard::upright)
+            .field("additive", &Billboard::additive);
     }
 };
 

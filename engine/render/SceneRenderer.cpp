@@ -409,12 +409,17 @@ void SceneRenderer::drawBillboards(const RenderScene& scene, const Camera& camer
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    // One draw per run of the same texture, keeping the far-to-near order.
+    // One draw per run of the same texture and blending, keeping the far-to-near order.
     std::size_t runStart = 0;
     for (std::size_t i = 1; i <= billboardItems_.size(); ++i) {
-        if (i < billboardItems_.size() && billboardItems_[i].texture == billboardItems_[runStart].texture) continue;
+        const Sprite& first = billboardItems_[runStart];
+        if (i < billboardItems_.size() && billboardItems_[i].texture == first.texture &&
+            billboardItems_[i].billboard->additive == first.billboard->additive)
+            continue;
+        if (first.billboard->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, billboardItems_[runStart].texture);
+        glBindTexture(GL_TEXTURE_2D, first.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((i - runStart) * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(runStart * 6 * sizeof(std::uint32_t)));
         ++stats.drawCalls;

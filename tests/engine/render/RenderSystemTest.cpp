@@ -269,6 +269,13 @@ TEST_F(RenderSystemTest, BillboardsAndTexturesComeFromSprites) {
     EXPECT_GT(green.g, 240.f);
     EXPECT_LT(green.r, 20.f);
     EXPECT_EQ(scene.renderer->stats().billboardsDrawn, 1);
+    // An additive spark over the sky adds to it instead of covering it.
+    spark.additive = true;
+    spark.color = {0.2f, 0.2f, 0.f, 1};
+    const engine::Image added = scene.frame();
+    const Rgb glow = meanAround(added, glm::ivec2(glm::vec2(scene.camera->worldToScreen({0, 3, 0}))), 4);
+    EXPECT_NEAR(glow.r, (0.2f + 0.2f) * 255.f, 4.f);  // sky 0.2 + 0.2
+    EXPECT_NEAR(glow.b, 0.5f * 255.f, 4.f);           // sky blue kept
     // A missing sprite is reported once, naming the file, and the part is still drawn.
     EXPECT_TRUE(capture.containsPart("sprite 'no_such_sprite': image '"));
     EXPECT_TRUE(capture.containsPart("sprites/no_such_sprite.png': no such file"));
