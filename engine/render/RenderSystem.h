@@ -22,9 +22,10 @@ class UiRenderer;
 
 struct RenderOptions {
     WindowOptions window;
-    // Keeps each frame readable after it is shown, for screenshots; costs a full-screen copy
-    // a frame. Hidden windows always keep their frames.
-    bool keepLastFrame = false;
+    // Keeps each frame readable after it is shown, for screenshots, at the cost of a
+    // full-screen copy a frame (some 5 ms of CPU on a software renderer). Play without
+    // screenshots can turn it off; hidden windows always keep their frames.
+    bool keepLastFrame = true;
     std::filesystem::path regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };

@@ -59,13 +59,15 @@ glm::quat euler(float pitch, float yaw) {
 // panel with white text in the top-left corner.
 class SceneFixture {
 public:
-    explicit SceneFixture(engine::GlApi api, int quality = 1, bool hidden = true) : world({KA_ASSET_DIR, 1}) {
+    explicit SceneFixture(engine::GlApi api, int quality = 1, bool hidden = true, bool keepFrames = true)
+        : world({KA_ASSET_DIR, 1}) {
         engine::registerRenderTypes();
         platform = &engine::installPlatform(world, {.headless = false, .qualityLevel = quality});
         engine::RenderOptions options;
         options.window.api = api;
         options.window.hidden = hidden;
         options.window.vsync = false;
+        options.keepLastFrame = keepFrames;
         renderer = &engine::installRenderer(world, options);
         world.emplace<engine::UiDrawList>();
 
@@ -349,9 +351,15 @@ TEST_F(RenderSystemTest, TheScreenFollowsTheWindowSize) {
     EXPECT_GT(meanAround(image, {400, 580}).g, meanAround(image, {400, 580}).b);
 }
 
-// A shown window draws straight into the window unless asked to keep its frames.
-TEST_F(RenderSystemTest, AShownWindowKeepsFramesOnlyWhenAsked) {
-    SceneFixture scene(engine::GlApi::Desktop33, 1, false);
+// A shown window can draw straight into the window, and then has no frame to save.
+TEST_F(RenderSystemTest, AShownWindowKeepsFramesUnlessToldNotTo) {
+    {
+        SceneFixture kept(engine::GlApi::Desktop33, 1, false);
+        kept.frame();
+        EXPECT_TRUE(kept.renderer->keepsFrames());
+        EXPECT_NEAR(meanAround(kept.renderer->readFrame(), {640, 20}).b, 0.5f * 255, 3);
+    }
+    SceneFixture scene(engine::GlApi::Desktop33, 1, false, false);
     EXPECT_FALSE(scene.renderer->keepsFrames());
     scene.frame();
     engine::LogCapture capture;
