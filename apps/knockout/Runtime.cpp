@@ -72,7 +72,13 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
         render.window.fullscreen = options_.fullscreen;
         render.window.hidden = options_.hiddenWindow;
         render.window.vsync = !options_.headless;
+        // Keeping a copy of every frame costs a full-screen copy: only when pictures are asked for.
+        render.keepLastFrame = !options_.screenshots.empty();
         renderer_ = &engine::installRenderer(world, render);
+        // Mesa's software rasteriser keeps 60 frames a second only at the lowest quality.
+        if (renderer_->window().softwareRenderer()) {
+            if (auto* device = world.get<engine::Platform>()) device->setQualityLevel(0);
+        }
     }
 }
 

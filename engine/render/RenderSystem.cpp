@@ -90,8 +90,8 @@ void RenderSystem::render(World& world) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
     if (auto* list = world.get<UiDrawList>()) {
+        // The UI rewrites the list every frame, reusing its buffers; it is not cleared here.
         stats_.uiTriangles = ui_->draw(*list, targets_.outputSize(), stats_.drawCalls);
-        list->clear();
     }
     targets_.presentToWindow();
     window_->swapBuffers();
@@ -109,6 +109,8 @@ Image RenderSystem::readFrame() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // The window shows every pixel opaque; blending leaves other alphas in the buffer.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
     // GL rows run from the bottom.
     const std::size_t row = static_cast<std::size_t>(size.x) * 4;
     for (int y = 0; y < size.y / 2; ++y)

@@ -1,6 +1,7 @@
 #pragma once
 // What the user interface asks the renderer to draw on top of the 3D view, in order, in
-// window pixels (origin at the top left). The UI fills it; the renderer draws and clears it.
+// window pixels (origin at the top left). The UI rewrites it every frame (reusing the
+// commands' buffers, so a steady UI allocates nothing); the renderer only draws it.
 #include <string>
 #include <vector>
 

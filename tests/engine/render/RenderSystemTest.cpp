@@ -173,11 +173,11 @@ TEST_F(RenderSystemTest, TheSceneShowsItsPartsWhereTheCameraSeesThem) {
     EXPECT_NEAR(sky.r, 0.2f * 255, 3);
     EXPECT_NEAR(sky.g, 0.3f * 255, 3);
     EXPECT_NEAR(sky.b, 0.5f * 255, 3);
-    // The UI in the top-left corner, over the 3D view; the list is used up.
+    // The UI in the top-left corner, over the 3D view; the list stays for its producer to rewrite.
     EXPECT_GT(countPixels(image, {30, 30}, {250, 80}, isYellow), 220 * 50 * 95 / 100);
     EXPECT_GT(countPixels(image, {20, 100}, {400, 160}, isWhite), 400);
     EXPECT_EQ(countPixels(image, {420, 100}, {800, 160}, isWhite), 0);
-    EXPECT_TRUE(scene.world.get<engine::UiDrawList>()->commands().empty());
+    EXPECT_FALSE(scene.world.get<engine::UiDrawList>()->commands().empty());
 }
 
 TEST_F(RenderSystemTest, GlEs3DrawsTheSameScene) {
