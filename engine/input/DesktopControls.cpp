@@ -261,9 +261,11 @@ void DesktopControls::updateMenu(bool sticksUp, const InputSystem& input, const 
         else focusMiddle();
     }
     if (pressNow && !touch.down) {
-        if (!focus_) {
-            focusMiddle();  // the first press only shows where the focus is
-        } else {
+        // The first press only shows where the focus is, unless there is nothing else to
+        // choose (a dialog with one button): then it presses at once.
+        const bool hadFocus = focus_.has_value();
+        if (!focus_) focusMiddle();
+        if (focus_ && (hadFocus || candidates_.size() == 1)) {
             touch.down = true;
             touch.at = focus_->centre;
             out.push_back(InputEvent::pointer(T::PointerDown, id, touch.at, InputDevice::Desktop));

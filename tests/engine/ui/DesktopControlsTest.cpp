@@ -163,6 +163,14 @@ TEST(DesktopMenu, ArrowsMoveTheFocusAndReturnTapsIt) {
     EXPECT_EQ(m.clicks, (std::vector<std::string>{"Privacy", "Play"}));
 }
 
+TEST(DesktopMenu, ADialogWithOneButtonIsPressedByTheFirstReturn) {
+    Menu m;
+    for (UiButton* b : {&m.rate, &m.exit, &m.privacy}) b->object().setActive(false);
+    m.frame();
+    m.hit(key::Return);
+    EXPECT_EQ(m.clicks, (std::vector<std::string>{"Play"}));
+}
+
 TEST(DesktopMenu, TheFocusIsDrawnAndSkipsWhatCannotBeUsed) {
     Menu m;
     m.exit.interactable = false;
