@@ -1,5 +1,8 @@
 // The training arena as shipped: it loads, the fighter stands on the mat facing the dummy,
 // and a punch lands on the dummy with its spark.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSystem.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerCombat.h"
@@ -36,6 +39,34 @@ TEST(TrainingArena, APunchLandsOnTheDummy) {
     EXPECT_TRUE(sparked);
     EXPECT_EQ(health->CurrentHp, before - 2);
     EXPECT_EQ(dummy->component<game::TrainingDummy>()->state, game::UNITSTATE::HIT);
+}
+
+// What a player hears: the landed blow comes out of the mix, clearly above the music (and
+// above the whoosh and voice of the swing alone, which reach about 1.45 times the music).
+TEST(TrainingArena, ALandedPunchIsHeard) {
+    engine::World world({KA_ASSET_DIR, 3});
+    registerAll();
+    world.emplace<engine::PhysicsWorld>(world);
+    world.emplace<engine::AnimationSystem>();
+    auto& audio = world.emplace<engine::AudioSystem>(world, engine::AudioOutput::Loopback);
+    world.loadSceneNow("Training");
+    auto peakOfFrames = [&](int frames) {
+        float peak = 0.f;
+        for (int i = 0; i < frames; ++i) {
+            world.runFrame(kFrame);
+            for (float sample : audio.lastMix()) peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    };
+    peakOfFrames(90);  // the level music has started by now
+    const float musicOnly = peakOfFrames(20);
+    auto* health = world.findObject("Dummy")->component<game::Health_agwrhone>();
+    const int before = health->CurrentHp;
+    game::InputManager::CombatInputEvent(game::INPUTACTION::PUNCH);
+    const float withBlow = peakOfFrames(30);
+    ASSERT_LT(health->CurrentHp, before) << "the punch landed";
+    EXPECT_GT(musicOnly, 0.f) << "the music plays";
+    EXPECT_GT(withBlow, musicOnly * 1.6f) << "the blow is heard over the music";
 }
 
 }  // namespace
