@@ -2,26 +2,8 @@
 // per-frame callback, and the heap allocations of a steady-state frame (target: 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCount.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counts every allocation of the process so that a frame's can be measured. (GCC cannot see
-// that the replaced new and delete below belong together.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 class Spinner : public engine::Component {
@@ -79,9 +61,9 @@ void BM_SteadyStateAllocations(benchmark::State& state) {
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = allocationCount();
         world->runFrame(1.0 / 60);
-        allocations += gAllocations.load() - before;
+        allocations += allocationCount() - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "bench/opponents/AllocationCount.h"
+#include "bench/support/AllocationCount.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"

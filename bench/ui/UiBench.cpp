@@ -3,7 +3,7 @@
 // with N and a steady frame should allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include "bench/ui/AllocationCount.h"
+#include "bench/support/AllocationCount.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/UiDrawList.h"

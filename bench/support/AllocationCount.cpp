@@ -1,6 +1,6 @@
 // Replaces the global operator new to count allocations; kept apart from the benchmark code
 // so that the compiler does not pair inlined standard allocations with these functions.
-#include "bench/ui/AllocationCount.h"
+#include "bench/support/AllocationCount.h"
 
 #include <atomic>
 #include <cstdlib>
