@@ -2,56 +2,18 @@
 """Draws the on-screen fight controls: the stick's base and knob, and the four round action
 buttons (punch, kick, jump, defend) with their icons.
 
-Run from this folder: python3 make_control_sprites.py. Needs only the standard library.
+Run: python3 tools/sprites/make_control_sprites.py (writes into assets/sprites).
 Shapes are signed distances, drawn at 4x and averaged down for smooth edges, so the files
 come out the same every time.
 """
 import math
-import struct
-import zlib
 
-
-def write_png(path, width, height, pixels):
-    """pixels: rows of (r, g, b, a) tuples in 0..255, top row first."""
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)
-        for p in row:
-            raw.extend(bytes(max(0, min(255, int(round(c)))) for c in p))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+from spritecanvas import supersample, write_png
 
 
 def render(size, shade, factor=4):
     """shade(u, v) -> (r, g, b, a) in 0..1, with u, v in -1..1 (v down)."""
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(factor):
-                for sx in range(factor):
-                    u = (x + (sx + 0.5) / factor) / size * 2 - 1
-                    v = (y + (sy + 0.5) / factor) / size * 2 - 1
-                    r, g, b, a = shade(u, v)
-                    acc[0] += r * a
-                    acc[1] += g * a
-                    acc[2] += b * a
-                    acc[3] += a
-            n = factor * factor
-            if acc[3] > 0:
-                row.append((acc[0] / acc[3] * 255, acc[1] / acc[3] * 255, acc[2] / acc[3] * 255, acc[3] / n * 255))
-            else:
-                row.append((0, 0, 0, 0))
-        rows.append(row)
-    return rows
+    return supersample(size, size, lambda x, y: shade(x / size * 2 - 1, y / size * 2 - 1), factor)
 
 
 # --- signed distances (negative inside) -------------------------------------------------
