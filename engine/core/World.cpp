@@ -177,13 +177,13 @@ void World::destroy(Object& object) {
         for (auto& c : o->components_) c->destroyRequested_ = true;
         for (Object* child : o->children_) stack.push_back(child);
     }
-    pendingObjectDestroys_.push_back(&object);
+    pendingObjectDestroys_.push_back(object.ref());
 }
 
 void World::destroy(Component& component) {
     if (component.destroyRequested_) return;
     component.destroyRequested_ = true;
-    pendingComponentDestroys_.push_back(&component);
+    pendingComponentDestroys_.push_back(Ref<Component>(&component));
 }
 
 void World::destroyAfter(Object& object, float gameSeconds) {
@@ -232,27 +232,22 @@ void World::destroyNow(Object& object) {
 }
 
 void World::processDestroys() {
-    while (!pendingComponentDestroys_.empty()) {
-        auto pending = std::move(pendingComponentDestroys_);
+    // Destroy callbacks may ask for more destroys: keep going until nothing is pending.
+    while (!pendingComponentDestroys_.empty() || !pendingObjectDestroys_.empty()) {
+        auto components = std::move(pendingComponentDestroys_);
         pendingComponentDestroys_.clear();
-        for (Component* c : pending) {
-            if (!c->lifeline_->component) continue;
+        for (const auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
             Object& owner = c->object();
             if (owner.destroyRequested_) continue;  // goes with its object
             destroyComponentNow(*c);
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
         }
-    }
-    while (!pendingObjectDestroys_.empty()) {
-        auto pending = std::move(pendingObjectDestroys_);
+        auto objects = std::move(pendingObjectDestroys_);
         pendingObjectDestroys_.clear();
-        for (Object* o : pending) {
-            // Skip objects already gone with an ancestor destroyed earlier in this pass.
-            bool alive = false;
-            for (const auto& p : objects_)
-                if (p.get() == o) alive = true;
-            if (alive) destroyNow(*o);
-        }
+        for (const auto& ref : objects)
+            if (Object* o = ref.get()) destroyNow(*o);
     }
     if (componentsDirty_) {
         std::erase(components_, nullptr);

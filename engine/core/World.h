@@ -145,8 +145,9 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;  // in creation order; null slots compacted at frame end
-    std::vector<Object*> pendingObjectDestroys_;
-    std::vector<Component*> pendingComponentDestroys_;
+    // Weak, so that a target already gone with its parent (or its object) reads as missing.
+    std::vector<ObjectRef> pendingObjectDestroys_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
     bool componentsDirty_ = false;
 
     std::vector<DelayedCall> calls_;

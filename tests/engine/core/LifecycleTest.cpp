@@ -110,6 +110,33 @@ TEST_F(LifecycleTest, DestroyedHandlesReadAsMissingAndChildrenGoWithParent) {
     EXPECT_EQ(world.findObject("child"), nullptr);
 }
 
+TEST_F(LifecycleTest, DestroysRequestedTogetherOrFromDestroyCallbacksAreSafe) {
+    // On its way out, asks for another component to go and then for that component's object.
+    struct Chain : Component {
+        Ref<Component> next;
+        void onDestroy() override {
+            if (Component* c = next.get()) {
+                world().destroy(*c);
+                world().destroy(c->object());
+            }
+        }
+    };
+    Object& parent = world.createObject("parent");
+    Object& child = world.createObject("child", &parent);
+    Object& other = world.createObject("other");
+    auto& victim = addRecorder(other, "victim");
+    auto& chain = child.addComponent<Chain>();
+    chain.next = &victim;
+    ObjectRef parentRef = parent.ref(), childRef = child.ref(), otherRef = other.ref();
+    world.destroy(child);
+    world.destroy(parent);
+    world.runFrame(kStep);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(otherRef);
+    world.runFrame(kStep);  // nothing left pending that points at freed memory
+}
+
 TEST_F(LifecycleTest, FindingSeesActiveObjectsOnly) {
     Object& a = world.createObject("a");
     a.setTag("Player");
