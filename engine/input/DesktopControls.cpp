@@ -97,7 +97,7 @@ DesktopControls DesktopControls::fromDocument(const JsonDocument& doc) {
     if (root.contains("menu")) {
         const Json& entry = root["menu"];
         if (!entry.is_object()) doc.fail("/menu", "menu", "expected an object");
-        detail::rejectUnknownMembers(doc, "/menu", entry, {"left", "right", "up", "down", "press", "axisX", "axisY"});
+        detail::rejectUnknownMembers(doc, "/menu", entry, {"left", "right", "up", "down", "press", "axisX", "axisY", "first"});
         for (auto [field, keys] : {std::pair{"left", &menu.left}, std::pair{"right", &menu.right},
                                    std::pair{"up", &menu.up}, std::pair{"down", &menu.down},
                                    std::pair{"press", &menu.press}})
@@ -107,6 +107,15 @@ DesktopControls DesktopControls::fromDocument(const JsonDocument& doc) {
                 if (!entry[field].is_string()) doc.fail("/menu/" + std::string(field), field, "expected the name of an axis");
                 *axis = entry[field].get<std::string>();
             }
+        if (entry.contains("first")) {
+            const Json& names = entry["first"];
+            if (!names.is_array()) doc.fail("/menu/first", "first", "expected a list of UI object names");
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (!names[i].is_string())
+                    doc.fail("/menu/first/" + std::to_string(i), "first", "expected the name of a UI object");
+                menu.first.push_back(names[i].get<std::string>());
+            }
+        }
         if (menu.press.empty()) doc.fail("/menu", "press", "the menu needs the keys that press the widget in focus");
     }
     return DesktopControls(std::move(buttons), std::move(sticks), std::move(menu));
@@ -258,13 +267,13 @@ void DesktopControls::updateMenu(bool sticksUp, const InputSystem& input, const 
     }
     if (step != glm::vec2(0.f)) {
         if (focus_) moveFocus(step);
-        else focusMiddle();
+        else focusFirst(targets);
     }
     if (pressNow && !touch.down) {
         // The first press only shows where the focus is, unless there is nothing else to
         // choose (a dialog with one button): then it presses at once.
         const bool hadFocus = focus_.has_value();
-        if (!focus_) focusMiddle();
+        if (!focus_) focusFirst(targets);
         if (focus_ && (hadFocus || candidates_.size() == 1)) {
             touch.down = true;
             touch.at = focus_->centre;
@@ -292,8 +301,17 @@ void DesktopControls::moveFocus(glm::vec2 direction) {
     if (best) focus_ = *best;
 }
 
-void DesktopControls::focusMiddle() {
+void DesktopControls::focusFirst(const TargetQuery& targets) {
     if (candidates_.empty()) return;
+    // A screen's main action (Agree, Next, Resume) is where the focus starts, when it can be
+    // pressed: two quick Returns should go on, not open a link or restart the fight.
+    for (const std::string& name : menu_.first)
+        if (const std::optional<PointerTarget> named = targets(name))
+            for (const PointerTarget& c : candidates_)
+                if (c.key == named->key) {
+                    focus_ = c;
+                    return;
+                }
     glm::vec2 lo(candidates_.front().min), hi(candidates_.front().max);
     for (const PointerTarget& c : candidates_) {
         lo = glm::min(lo, c.min);

@@ -36,6 +36,8 @@ struct DesktopMenu {
     std::vector<int> left, right, up, down;  // move the focus
     std::vector<int> press;                  // tap the widget in focus (held: the touch is held)
     std::string axisX, axisY;                // a stick pushed past half way moves the focus too
+    std::vector<std::string> first;          // where the focus starts: the first of these that can be
+                                             // pressed, else the widget nearest the middle
 };
 
 class DesktopControls {
@@ -73,7 +75,7 @@ private:
     void updateMenu(bool sticksUp, const InputSystem& input, const TargetQuery& targets, std::vector<InputEvent>& out);
     glm::vec2 menuStep(const InputSystem& input);
     void moveFocus(glm::vec2 direction);
-    void focusMiddle();
+    void focusFirst(const TargetQuery& targets);
 
     std::vector<DesktopButton> buttons_;
     std::vector<DesktopStick> sticks_;

@@ -88,7 +88,8 @@ TEST(DesktopControls, OnlyAFreshPressOnAVisibleButtonTouches) {
 
 TEST(DesktopControls, MistakesInTheFileAreNamed) {
     for (const char* text : {R"({"buttons": [{"keys": ["Z"]}]})", R"({"buttons": [{"keys": ["Zed"], "targets": ["A"]}]})",
-                             R"({"sticks": [{"targets": ["J"], "reach": 0}]})", R"({"wheels": []})"}) {
+                             R"({"sticks": [{"targets": ["J"], "reach": 0}]})", R"({"wheels": []})",
+                             R"({"menu": {"press": ["Return"], "first": "Exit"}})"}) {
         EXPECT_THROW(DesktopControls::parse(text, "desktop_controls.json"), LoadError) << text;
     }
 }
@@ -184,6 +185,25 @@ TEST(DesktopMenu, TheFocusIsDrawnAndSkipsWhatCannotBeUsed) {
     m.frame();
     m.frame();
     EXPECT_EQ(m.focused(), "none");  // it went with its widget
+}
+
+TEST(DesktopMenu, TheFocusStartsOnTheFirstNamedWidgetThatCanBePressed) {
+    Menu m;
+    m.input.setDesktopControls(DesktopControls::parse(
+        R"({"menu": {"right": ["Right"], "press": ["Return"], "first": ["Missing", "Exit", "Rate"]}})", "menu.json"));
+    m.hit(key::Return);  // shows the focus on Exit, the first named one on screen, presses nothing
+    EXPECT_EQ(m.focused(), "Exit");
+    EXPECT_TRUE(m.clicks.empty());
+    m.hit(key::Return);
+    EXPECT_EQ(m.clicks, (std::vector<std::string>{"Exit"}));
+    // Once it is gone the focus goes with it, and starts again on the next name on screen
+    // (with no name on screen it starts in the middle, as in the tests above).
+    m.exit.object().setActive(false);
+    m.frame();
+    m.frame();
+    EXPECT_EQ(m.focused(), "none");
+    m.hit(key::Right);
+    EXPECT_EQ(m.focused(), "Rate");
 }
 
 TEST(DesktopMenu, ThePausePanelOverTheFightTakesTheArrowsFromTheStick) {
