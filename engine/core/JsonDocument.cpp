@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
-#include <sstream>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/core/FileRead.h"
 
 namespace engine {
 namespace {
@@ -66,7 +69,6 @@ std::string escapePointerToken(const std::string& token) {
     return out;
 }
 
-// Builds the value tree like the library's own DOM parser and records positions by pointer.
 // Where the scalar token that ends before `end` begins (the parser may have read one past it).
 std::size_t tokenStart(const std::string& text, std::size_t end) {
     if (end == 0) return 0;
@@ -86,11 +88,21 @@ std::size_t tokenStart(const std::string& text, std::size_t end) {
     return i;
 }
 
+// The key of a node's child in the lookup table.
+std::string childKey(std::uint32_t parent, std::string_view token) {
+    std::string key = std::to_string(parent);
+    key += '/';
+    key += token;
+    return key;
+}
+
+// Builds the value tree like the library's own DOM parser and records each value's position
+// as a node under its parent, so that memory grows with the text and not with its depth.
 class PositionRecorder : public nlohmann::json_sax<Json> {
 public:
     PositionRecorder(Json& root, const std::size_t& furthest, const std::string& text,
-                     std::unordered_map<std::string, SourcePosition>& positions)
-        : root_(root), furthest_(furthest), text_(text), lines_(text), positions_(positions) {}
+                     std::vector<SourcePosition>& positions, std::unordered_map<std::string, std::uint32_t>& children)
+        : root_(root), furthest_(furthest), text_(text), lines_(text), positions_(positions), children_(children) {}
 
     bool null() override { return add(Json(nullptr)); }
     bool boolean(bool v) override { return add(Json(v)); }
@@ -100,12 +112,7 @@ public:
     bool string(string_t& v) override { return add(Json(std::move(v))); }
     bool binary(binary_t& v) override { return add(Json::binary(std::move(v))); }
 
-    bool start_object(std::size_t) override {
-        std::string pointer = path();
-        Json* slot = place(Json::object());
-        stack_.push_back({slot, std::move(pointer), 0, {}});
-        return true;
-    }
+    bool start_object(std::size_t) override { return open(Json::object()); }
     bool key(string_t& k) override {
         auto& frame = stack_.back();
         frame.key = k;
@@ -113,19 +120,14 @@ public:
         std::size_t end = furthest_;
         std::size_t start = end >= k.size() + 2 ? end - k.size() - 2 : 0;
         while (start > 0 && text_[start] != '"') --start;
-        positions_[frame.pointer + "/" + escapePointerToken(k)] = lines_.at(start);
+        frame.keyNode = addNode(frame.node, escapePointerToken(k), lines_.at(start));
         return true;
     }
     bool end_object() override {
         stack_.pop_back();
         return true;
     }
-    bool start_array(std::size_t) override {
-        std::string pointer = path();
-        Json* slot = place(Json::array());
-        stack_.push_back({slot, std::move(pointer), 0, {}});
-        return true;
-    }
+    bool start_array(std::size_t) override { return open(Json::array()); }
     bool end_array() override {
         stack_.pop_back();
         return true;
@@ -138,41 +140,56 @@ public:
 
     std::size_t errorOffset = 0;
     std::string errorMessage;
+    bool tooDeep = false;
 
 private:
     struct Frame {
         Json* value;
-        std::string pointer;
+        std::uint32_t node;
         std::size_t nextIndex;
         std::string key;
+        std::uint32_t keyNode;
     };
 
-    // The pointer of the value about to be placed.
-    std::string path() const {
-        if (stack_.empty()) return "";
-        const auto& frame = stack_.back();
-        if (frame.value->is_array()) return frame.pointer + "/" + std::to_string(frame.nextIndex);
-        return frame.pointer + "/" + escapePointerToken(frame.key);
+    std::uint32_t addNode(std::uint32_t parent, const std::string& token, SourcePosition at) {
+        const auto id = static_cast<std::uint32_t>(positions_.size());
+        positions_.push_back(at);
+        children_.insert_or_assign(childKey(parent, token), id);
+        return id;
     }
 
-    Json* place(Json value) {
+    SourcePosition lastRead() const { return lines_.at(furthest_ > 0 ? furthest_ - 1 : 0); }
+
+    bool open(Json container) {
+        if (stack_.size() >= JsonDocument::kMaxDepth) {
+            tooDeep = true;
+            errorOffset = furthest_ > 0 ? furthest_ - 1 : 0;
+            return false;
+        }
+        const auto [slot, node] = place(std::move(container));
+        stack_.push_back({slot, node, 0, {}, 0});
+        return true;
+    }
+
+    // Puts a value where the parser is and returns it with its node.
+    std::pair<Json*, std::uint32_t> place(Json value) {
         if (stack_.empty()) {
             root_ = std::move(value);
-            positions_[""] = lines_.at(furthest_ > 0 ? furthest_ - 1 : 0);
-            return &root_;
+            positions_.assign(1, lastRead());
+            return {&root_, 0};
         }
         auto& frame = stack_.back();
         if (frame.value->is_array()) {
-            const std::string pointer = path();
             const bool container = value.is_object() || value.is_array();
-            positions_[pointer] = lines_.at(container ? (furthest_ > 0 ? furthest_ - 1 : 0) : tokenStart(text_, furthest_));
+            const SourcePosition at = container ? lastRead() : lines_.at(tokenStart(text_, furthest_));
+            const std::uint32_t node = addNode(frame.node, std::to_string(frame.nextIndex), at);
             frame.value->push_back(std::move(value));
             ++frame.nextIndex;
-            return &frame.value->back();
+            return {&frame.value->back(), node};
         }
         auto& slot = (*frame.value)[frame.key];
         slot = std::move(value);
-        return &slot;
+        return {&slot, frame.keyNode};
     }
     bool add(Json value) {
         place(std::move(value));
@@ -183,7 +200,8 @@ private:
     const std::size_t& furthest_;
     const std::string& text_;
     LineTable lines_;
-    std::unordered_map<std::string, SourcePosition>& positions_;
+    std::vector<SourcePosition>& positions_;
+    std::unordered_map<std::string, std::uint32_t>& children_;
     std::vector<Frame> stack_;
 };
 
@@ -193,13 +211,16 @@ JsonDocument JsonDocument::parse(std::string text, std::string fileName) {
     JsonDocument doc;
     doc.fileName_ = std::move(fileName);
     std::size_t furthest = 0;
-    PositionRecorder recorder(doc.root_, furthest, text, doc.positions_);
+    PositionRecorder recorder(doc.root_, furthest, text, doc.positions_, doc.children_);
     CountingIterator first{text.data(), &furthest, text.data()};
     CountingIterator last{text.data() + text.size(), &furthest, text.data()};
     const bool ok = Json::sax_parse(first, last, &recorder, nlohmann::detail::input_format_t::json,
                                     /*strict=*/true, /*ignore_comments=*/true);
     if (!ok) {
         const LineTable lines(text);
+        if (recorder.tooDeep)
+            throw LoadError(doc.fileName_, lines.at(recorder.errorOffset), "",
+                            "arrays and objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
         std::string message = recorder.errorMessage;
         // Drop the library's own "[json.exception.parse_error.101] parse error at line 3, column 4:" prefix.
         if (auto colon = message.find(": "); colon != std::string::npos && message.starts_with("[json"))
@@ -210,21 +231,25 @@ JsonDocument JsonDocument::parse(std::string text, std::string fileName) {
 }
 
 JsonDocument JsonDocument::load(const std::filesystem::path& path, const std::string& displayName) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(displayName, {}, "", "cannot open file");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), displayName);
+    std::string problem;
+    std::optional<std::string> text = readWholeFile(path, kMaxFileBytes, problem);
+    if (!text) throw LoadError(displayName, {}, "", problem == "file not found" ? "cannot open file" : problem);
+    return parse(std::move(*text), displayName);
 }
 
 SourcePosition JsonDocument::positionOf(const std::string& pointer) const {
-    std::string p = pointer;
-    while (true) {
-        if (auto it = positions_.find(p); it != positions_.end()) return it->second;
-        if (p.empty()) return {};
-        auto slash = p.rfind('/');
-        p = slash == std::string::npos ? std::string() : p.substr(0, slash);
+    if (positions_.empty()) return {};
+    // Down from the root one token at a time; the deepest node found is the nearest known parent.
+    std::uint32_t node = 0;
+    std::size_t at = 0;
+    while (at < pointer.size() && pointer[at] == '/') {
+        const std::size_t next = std::min(pointer.find('/', at + 1), pointer.size());
+        const auto found = children_.find(childKey(node, std::string_view(pointer).substr(at + 1, next - at - 1)));
+        if (found == children_.end()) break;
+        node = found->second;
+        at = next;
     }
+    return positions_[node];
 }
 
 void JsonDocument::fail(const std::string& pointer, const std::string& field, const std::string& message) const {

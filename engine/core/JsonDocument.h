@@ -1,9 +1,16 @@
 #pragma once
 // A parsed JSON data file (comments allowed) that remembers where each value stood in the
 // text, so that loaders can report the line and column of a bad field.
+//
+// Limits, so that a hostile file gives an error rather than exhausting memory or the stack:
+// at most kMaxDepth nested arrays and objects, at most kMaxFileBytes read from disk. The
+// positions take memory in proportion to the text, whatever its shape.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +22,9 @@ using Json = nlohmann::json;
 
 class JsonDocument {
 public:
+    static constexpr std::size_t kMaxDepth = 256;
+    static constexpr std::size_t kMaxFileBytes = 32u << 20;
+
     // Throws LoadError naming the file and position on a syntax error.
     static JsonDocument parse(std::string text, std::string fileName);
     static JsonDocument load(const std::filesystem::path& path, const std::string& displayName);
@@ -29,9 +39,12 @@ public:
     [[noreturn]] void fail(const std::string& pointer, const std::string& field, const std::string& message) const;
 
 private:
+    // Each recorded value is a node holding its position; a node is found by its parent
+    // node and its pointer token ("<parent>/<token>"). Node 0 is the root.
     Json root_;
     std::string fileName_;
-    std::unordered_map<std::string, SourcePosition> positions_;
+    std::vector<SourcePosition> positions_;
+    std::unordered_map<std::string, std::uint32_t> children_;
 };
 
 }  // namespace engine

@@ -7,6 +7,9 @@ namespace engine {
 ObjectBuilder::ObjectBuilder(World& world, const JsonDocument& doc)
     : world_(world), doc_(doc), ctx_(doc, &world.resources()) {}
 
+ObjectBuilder::ObjectBuilder(World& world, const JsonDocument& doc, const ObjectBuilder* outer, std::string templateName)
+    : world_(world), doc_(doc), outer_(outer), templateName_(std::move(templateName)), ctx_(doc, &world.resources()) {}
+
 namespace {
 const std::initializer_list<std::string_view> kObjectKeys = {
     "name", "id", "tag", "layer", "active", "persistent", "position", "rotation", "scale",
@@ -20,22 +23,20 @@ bool isObjectKey(const std::string& key) {
 }  // namespace
 
 Object& ObjectBuilder::build(const Json& spec, const std::string& pointer, Object* parent) {
+    return buildAt(spec, pointer, parent, 1);
+}
+
+Object& ObjectBuilder::buildAt(const Json& spec, const std::string& pointer, Object* parent, int depth) {
     if (!spec.is_object()) doc_.fail(pointer, "", "expected an object description");
+    if (depth > kMaxDepth)
+        doc_.fail(pointer, "children",
+                  "objects nested deeper than " + std::to_string(kMaxDepth) + " levels (children and templates)");
     for (const auto& [key, value] : spec.items())
         if (!isObjectKey(key)) doc_.fail(pointer + "/" + key, key, "unknown object property");
 
     Object* object = nullptr;
     if (spec.contains("template")) {
-        // An instance of another template, with this file's name, id, pose and extra children.
-        const Json& nameValue = spec["template"];
-        if (!nameValue.is_string()) doc_.fail(pointer + "/template", "template", "expected a template name");
-        auto source = world_.resources().findTemplate(nameValue.get<std::string>());
-        if (!source)
-            doc_.fail(pointer + "/template", "template", "no template named '" + nameValue.get<std::string>() + "'");
-        ObjectBuilder inner(world_, source->document());
-        object = &inner.build(source->rootSpec(), "/root", parent);
-        inner.resolveReferences();
-        applyCommon(*object, spec, pointer, true);
+        object = &placeTemplate(spec, pointer, parent, depth);
     } else {
         object = &world_.buildObject(spec.value("name", std::string("Object")), parent);
         applyCommon(*object, spec, pointer, false);
@@ -45,10 +46,43 @@ Object& ObjectBuilder::build(const Json& spec, const std::string& pointer, Objec
         const Json& children = spec["children"];
         if (!children.is_array()) doc_.fail(pointer + "/children", "children", "expected an array of objects");
         for (std::size_t i = 0; i < children.size(); ++i)
-            build(children[i], pointer + "/children/" + std::to_string(i), object);
+            buildAt(children[i], pointer + "/children/" + std::to_string(i), object, depth + 1);
     }
     if (!parent) roots_.push_back(object);
     return *object;
+}
+
+// An instance of another template, with this file's name, id, pose and extra children.
+Object& ObjectBuilder::placeTemplate(const Json& spec, const std::string& pointer, Object* parent, int depth) {
+    const Json& nameValue = spec["template"];
+    if (!nameValue.is_string()) doc_.fail(pointer + "/template", "template", "expected a template name");
+    const std::string name = nameValue.get<std::string>();
+    auto source = world_.resources().findTemplate(name);
+    if (!source) doc_.fail(pointer + "/template", "template", "no template named '" + name + "'");
+    if (std::string cycle = cycleThrough(source->document(), name); !cycle.empty())
+        doc_.fail(pointer + "/template", "template", "template '" + name + "' includes itself: " + cycle);
+    ObjectBuilder inner(world_, source->document(), this, name);
+    Object& object = inner.buildAt(source->rootSpec(), "/root", parent, depth + 1);
+    inner.resolveReferences();
+    applyCommon(object, spec, pointer, true);
+    return object;
+}
+
+std::string ObjectBuilder::cycleThrough(const JsonDocument& source, const std::string& name) const {
+    std::vector<const ObjectBuilder*> chain;  // innermost first
+    for (const ObjectBuilder* b = this; b; b = b->outer_) chain.push_back(b);
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        if (&chain[i]->doc_ != &source) continue;
+        // From the first builder of that document inwards, then the template that closes the loop.
+        std::string text;
+        for (std::size_t j = i + 1; j-- > 0;) {
+            // Only the outermost builder can lack a name, and it is this very template.
+            text += chain[j]->templateName_.empty() ? name : chain[j]->templateName_;
+            text += " → ";
+        }
+        return text + name;
+    }
+    return {};
 }
 
 void ObjectBuilder::applyCommon(Object& object, const Json& spec, const std::string& pointer, bool fromTemplate) {

@@ -1,6 +1,10 @@
 // Broken data files: every error names the file, the line and column, and the field.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "Recorder.h"
 
 using namespace engine;
@@ -37,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownField", "assets/scenes/UnknownField.json:3:56: field 'sped'", "no field of that name"},
         BrokenCase{"BadReference", "assets/scenes/BadReference.json:5:25: field 'target'", "'nobody'"},
         BrokenCase{"BadElement", "assets/scenes/BadElement.json:3:74: field 'numbers[2]'", "expected an integer"},
-        BrokenCase{"Malformed", "assets/scenes/Malformed.json:3:30", "malformed JSON"}),
+        BrokenCase{"Malformed", "assets/scenes/Malformed.json:3:30", "malformed JSON"},
+        BrokenCase{"TemplateLoop", "assets/templates/Loop.json:4:38: field 'template'",
+                   "template 'Loop' includes itself: Loop → Loop"},
+        BrokenCase{"TemplateCycle", "assets/templates/CycleB.json:6:28: field 'template'",
+                   "template 'CycleA' includes itself: CycleA → CycleB → CycleA"}),
     [](const auto& testCase) { return std::string(testCase.param.scene); });
 
 TEST(DataFiles, CommentsAreAllowedAndValuesRead) {
@@ -45,4 +53,50 @@ TEST(DataFiles, CommentsAreAllowedAndValuesRead) {
     EXPECT_EQ(doc.root()["a"][1], 2);
     EXPECT_EQ(doc.positionOf("/b").line, 2);
     EXPECT_EQ(doc.positionOf("/b").column, 27);
+}
+
+TEST(DataFiles, NestingBeyondTheLimitIsAnErrorAtItsPlace) {
+    const std::size_t limit = JsonDocument::kMaxDepth;
+    // At the limit it parses, and positions stay right at the bottom.
+    const std::string atLimit = std::string(limit - 1, '[') + "\n{\"x\": 1}" + std::string(limit - 1, ']');
+    const auto doc = JsonDocument::parse(atLimit, "deep.json");
+    std::string pointer;
+    for (std::size_t i = 0; i + 1 < limit; ++i) pointer += "/0";
+    EXPECT_EQ(doc.positionOf(pointer + "/x").line, 2);
+    EXPECT_EQ(doc.positionOf(pointer + "/x").column, 2);
+    // 20,000 levels in one line (this once took gigabytes) and one level too many on line 2.
+    for (const auto& [text, line] : {std::pair{std::string(20000, '['), 1},
+                                     std::pair{"{\"a\":\n" + std::string(limit, '['), 2}}) {
+        try {
+            JsonDocument::parse(text, "deep.json");
+            ADD_FAILURE() << "expected a load error";
+        } catch (const LoadError& e) {
+            EXPECT_EQ(e.where().line, line) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nested deeper than 256 levels"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(DataFiles, TemplatesPlacedInsideTemplatesHaveADepthLimit) {
+    // Three templates, each 100 objects deep, placing the next at the bottom: each file is
+    // within the JSON limit, the chain is 300 objects deep and would otherwise exhaust the stack.
+    testing_support::registerTestTypes();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("ka-deep-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "templates");
+    for (int t = 0; t < 3; ++t) {
+        std::string json = "{ \"root\": ";
+        for (int level = 0; level < 100; ++level) json += "{ \"name\": \"L\", \"children\": [";
+        json += t < 2 ? "{ \"template\": \"Deep" + std::to_string(t + 1) + "\" }" : "{ \"name\": \"Bottom\" }";
+        for (int level = 0; level < 100; ++level) json += "] }";
+        std::ofstream(root / "templates" / ("Deep" + std::to_string(t) + ".json")) << json << " }";
+    }
+    World world({root, 1});
+    try {
+        world.instantiate(*world.resources().findTemplate("Deep0"));
+        ADD_FAILURE() << "expected a load error";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.file(), "assets/templates/Deep2.json") << e.what();
+        EXPECT_NE(std::string(e.what()).find("objects nested deeper than 256 levels"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(root);
 }
