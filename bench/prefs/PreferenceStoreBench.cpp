@@ -1,5 +1,6 @@
-// What a read and a written-through set cost. A read is a lookup in memory; a set pays for a
-// synced commit, which is why the game sets on a change and never every frame.
+// What a read, a written-through set and a sync cost. A read is a lookup in memory; a set pays
+// for a commit written to the journal (no disk flush), so it stays well inside a frame; the
+// sync at pause and quit pays for the flush.
 #include "engine/prefs/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +66,18 @@ void BM_SetIntWrittenThrough(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetIntWrittenThrough)->Unit(benchmark::kMicrosecond);
+
+// A set followed by the sync of a pause: what each set cost when every commit was synced.
+void BM_SetIntThenSync(benchmark::State& state) {
+    ScratchStore scratch;
+    engine::PreferenceStore& store = scratch.store();
+    int value = 0;
+    for (auto _ : state) {
+        if (!store.setInt("level", ++value)) state.SkipWithError("set failed");
+        store.sync();
+    }
+}
+BENCHMARK(BM_SetIntThenSync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -462,11 +462,13 @@ void World::deliverTrigger(Object& target, Component& otherCollider, int phase) 
 void World::notifyAppPaused(bool paused) {
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->created_ && !c->destroyRequested_) c->onAppPause(paused);
+    for (WorldSystem* system : systems_) system->appPaused(*this, paused);
 }
 
 void World::notifyAppQuitting() {
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->created_ && !c->destroyRequested_) c->onAppQuit();
+    for (WorldSystem* system : systems_) system->appQuitting(*this);
 }
 
 // ---------------------------------------------------------------- delayed calls

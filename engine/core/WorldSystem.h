@@ -14,6 +14,8 @@ public:
     virtual void animate(World&, float /*delta*/) {}     // 8: state machines, clip events, root motion
     virtual void render(World&) {}                      // 10: draw, update the listener
     virtual void sceneUnloading(World&) {}              // before the objects of a scene go
+    virtual void appPaused(World&, bool /*paused*/) {}   // after the components heard it
+    virtual void appQuitting(World&) {}                 // after the components heard it
 };
 
 }  // namespace engine

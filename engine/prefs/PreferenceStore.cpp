@@ -5,8 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -74,11 +79,22 @@ std::optional<std::variant<int, float, std::string>> readValue(sqlite3_stmt* row
 }
 
 void prepareForWrites(sqlite3* db, bool fresh) {
-    // WAL: a commit appends to the journal instead of rewriting pages in place. FULL syncs it
-    // on every commit; a kill alone would need less, but a set should outlive a power cut too.
-    // Where WAL is not possible the rollback journal stays, which FULL makes just as safe.
-    prefs::execute(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+    // WAL: a commit appends to the journal instead of rewriting pages in place, and with NORMAL
+    // it is written but not synced, so a set costs a write and no disk flush; the process may
+    // die at any time after it. sync() flushes at pause and quit. Where WAL is not possible
+    // the rollback journal stays, and only FULL keeps that sound.
+    const std::string mode = prefs::queryText(db, "PRAGMA journal_mode = WAL");
+    prefs::execute(db, mode == "wal" ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
     if (fresh) prefs::createSchema(db);
+}
+
+// Flushes one file to the disk if it exists; false if it exists and cannot be flushed.
+bool flushToDisk(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
 }
 
 prefs::Connection connect(const std::filesystem::path& file) {
@@ -91,17 +107,51 @@ void keepInMemory(const std::string& reason) {
     Log::error(reason + "; preferences are kept in memory for this session only");
 }
 
+constexpr const char* kSessionOnly = "; changes are kept for this session only";
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path dataDir) : file_(dataDir / kFileName) {
+    std::string unwritable;
     try {
         db_ = openFile(dataDir);
         if (db_) replace_ = prefs::prepareKept(db_.get(), "REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
     } catch (const prefs::SqliteError& failure) {
         replace_.reset();
-        db_.reset();  // the values loaded before the failure stay readable
-        keepInMemory("cannot open the preference store " + file_.string() + ": " + failure.what());
+        db_.reset();
+        unwritable = failure.what();
     }
+    if (!unwritable.empty()) loadReadOnly(unwritable);
+}
+
+void PreferenceStore::loadReadOnly(const std::string& reason) {
+    const std::string cannotWrite = "the preference store " + file_.string() + " cannot be written (" + reason + ")";
+    // Opening for writing may have failed after the values were read (a full disk refusing
+    // the journal); they stay.
+    if (!values_.empty()) {
+        Log::warning(cannotWrite + "; its values are loaded" + kSessionOnly);
+        return;
+    }
+    std::string readFailure;
+    // Read-only with the journal first (it may hold the latest sets); the main file alone
+    // when not even the side files can be made or read (a read-only folder, a -wal folder).
+    for (const bool immutable : {false, true}) {
+        try {
+            prefs::Connection db = prefs::openReadOnly(file_.string(), immutable);
+            const prefs::FileCheck check = prefs::checkFile(db.get());
+            if (check.state == prefs::FileCheck::State::Invalid) {
+                readFailure = "not a preference store: " + check.problem;
+                break;  // nothing to load, and a store that cannot be written cannot be moved aside
+            }
+            if (check.state == prefs::FileCheck::State::Ready) load(db.get());
+            Log::warning(cannotWrite + "; its values are loaded read-only" + kSessionOnly);
+            return;
+        } catch (const prefs::SqliteError& failure) {
+            if (readFailure.empty()) readFailure = failure.what();
+        }
+    }
+    keepInMemory("cannot open the preference store " + file_.string() + ": " + reason +
+                 (readFailure.empty() || readFailure == reason ? "" : "; reading it: " + readFailure));
 }
 
 prefs::Connection PreferenceStore::openFile(const std::filesystem::path& dataDir) {
@@ -123,7 +173,8 @@ prefs::Connection PreferenceStore::openFile(const std::filesystem::path& dataDir
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (check.state == prefs::FileCheck::State::Ready) load(db.get());
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        keepInMemory("the preference store " + file_.string() + " is read-only");
+        Log::warning("the preference store " + file_.string() + " is read-only; its values are loaded" +
+                     kSessionOnly);
         return {};
     }
     prepareForWrites(db.get(), check.state == prefs::FileCheck::State::Empty);
@@ -215,6 +266,23 @@ bool PreferenceStore::write(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
     return saved;
 }
+
+void PreferenceStore::sync() {
+    if (!db_) return;
+    // Moves what it can of the journal into the main file (a reader elsewhere may hold some
+    // back), then flushes both files: every committed set is then on the disk.
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    std::filesystem::path journal = file_;
+    journal += "-wal";
+    if (!flushToDisk(journal) || !flushToDisk(file_))
+        Log::error("cannot sync the preference store " + file_.string() + " to the disk: " + std::strerror(errno));
+}
+
+void PreferenceStore::appPaused(World&, bool paused) {
+    if (paused) sync();
+}
+
+void PreferenceStore::appQuitting(World&) { sync(); }
 
 std::filesystem::path PreferenceStore::defaultDataDir() {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.

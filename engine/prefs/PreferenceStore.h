@@ -3,8 +3,11 @@
 // one SQLite file, prefs.sqlite in the data folder.
 //
 // Durability: every set is its own committed transaction in a WAL journal with synchronous
-// FULL, so a value whose set returned true survives a kill of the process (and a power cut),
-// and a kill at any moment leaves a file that SQLite recovers on the next open. Reads come
+// NORMAL: the commit is written to the journal before the set returns, so a value whose set
+// returned true survives a kill of the process, and a kill at any moment leaves a file that
+// SQLite recovers on the next open. The commit is not synced to the disk, which is what
+// kept a set off the frame's budget; sync() does that, and the store calls it when the app
+// is paused (a phone may then end it without warning) and when it quits. Reads come
 // from a copy of the values loaded at open and kept current by the sets: a read costs a map
 // lookup and no file locking, so game code may read settings whenever it likes.
 //
@@ -14,15 +17,17 @@
 // starts empty.
 //
 // Failure to reach the file does not throw: a game that cannot save its settings should
-// still start. If the data folder cannot be created, or the file cannot be opened, read or
-// written (a read-only file keeps its values readable), one error line names the path and
-// SQLite's reason, and the store runs for the session in memory: persistent() is false, sets
-// hold until exit and return false. A set that fails later logs an error and returns false;
-// its value still holds for the session.
+// still start. A store that can be read but not written (a read-only file or folder, a full
+// disk, a side file that cannot be made) is opened read-only: its values are loaded and one
+// warning names the path and the reason. If the data folder cannot be created, or the file
+// cannot be read at all, one error line says so. Either way the store then runs for the
+// session in memory: persistent() is false, sets hold until exit and return false. A set
+// that fails later logs an error and returns false; its value still holds for the session.
 //
 // Main thread only. Other processes may open the same file before or after this one; two at
 // once keep the file sound (SQLite's locks and a short busy timeout), and each reads the
 // values it loaded plus its own sets.
+#include "engine/core/WorldSystem.h"
 #include "engine/prefs/Sqlite.h"
 
 #include <filesystem>
@@ -33,7 +38,8 @@
 
 namespace engine {
 
-class PreferenceStore {
+// A world system only to hear of pause and quit; it has no part in the frame.
+class PreferenceStore : public WorldSystem {
 public:
     // Creates the folder if needed and opens (or creates) prefs.sqlite in it.
     explicit PreferenceStore(std::filesystem::path dataDir);
@@ -50,6 +56,12 @@ public:
     bool setFloat(std::string_view key, float value);
     bool setString(std::string_view key, std::string_view value);
 
+    // Syncs the committed sets to the disk, so that they also outlive a power cut. Costs a
+    // disk flush: called at pause and quit, not per set.
+    void sync();
+    void appPaused(World&, bool paused) override;
+    void appQuitting(World&) override;
+
     // $XDG_DATA_HOME/knockout, else $HOME/.local/share/knockout, else knockout in the
     // working folder.
     static std::filesystem::path defaultDataDir();
@@ -63,6 +75,8 @@ private:
 
     prefs::Connection openFile(const std::filesystem::path& dataDir);
     prefs::Connection openAfterMovingAside(const std::string& problem);
+    // After the file could not be opened for writing: loads what it holds, if it can be read.
+    void loadReadOnly(const std::string& reason);
     void load(sqlite3* db);
     const Value* find(std::string_view key) const;
     bool write(std::string_view key, Value value);

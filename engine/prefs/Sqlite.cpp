@@ -38,6 +38,29 @@ Connection openConnection(const std::string& location) {
     return db;
 }
 
+Connection openReadOnly(const std::string& file, bool immutable) {
+    // A file: URI, with every byte that could end the path or start a parameter escaped.
+    std::string uri = "file:";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '%' || byte == '?' || byte == '#' || byte < 0x21 || byte >= 0x7f) {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += immutable ? "?immutable=1" : "?mode=ro";
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(uri.c_str(), &raw, flags, nullptr);
+    Connection db(raw);
+    if (rc != SQLITE_OK) fail(db.get(), rc);
+    return db;
+}
+
 Statement prepare(sqlite3* db, std::string_view sql) { return prepareWith(db, sql, 0); }
 
 Statement prepareKept(sqlite3* db, std::string_view sql) { return prepareWith(db, sql, SQLITE_PREPARE_PERSISTENT); }

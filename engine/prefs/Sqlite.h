@@ -34,6 +34,9 @@ private:
 
 // Opens for reading and writing, creating the file if it is absent; ":memory:" works too.
 Connection openConnection(const std::string& location);
+// Opens a file for reading only. `immutable` also skips the locks and the journal's side
+// files, for a store whose folder cannot even hold them: what it reads is the main file alone.
+Connection openReadOnly(const std::string& file, bool immutable);
 Statement prepare(sqlite3* db, std::string_view sql);
 // A statement kept for the connection's lifetime (SQLite plans for reuse).
 Statement prepareKept(sqlite3* db, std::string_view sql);

@@ -411,6 +411,83 @@ TEST_F(PreferenceStoreTest, KeepsValuesInMemoryWhenNoFileCanBeUsed) {
     EXPECT_TRUE(fs::is_directory(dir / "folder-store" / "prefs.sqlite"));
 }
 
+// --- a store that can be read but not written: its values load, with one warning --------------
+
+// Runs `check` in a child process, as an unprivileged user when the test runs as root (root
+// writes through any mode bits); gives what the child found wrong, or "" when all held.
+std::string runUnprivileged(const std::function<std::string()>& check) {
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return "fork failed";
+    if (child == 0) {
+        close(fds[0]);
+        std::string report;
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) report = "cannot drop root";
+        if (report.empty()) report = check();
+        if (write(fds[1], report.data(), report.size()) < 0) _exit(4);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (the child failed, status " + std::to_string(status) + ")";
+    return report;
+}
+
+// The store's values read back, one warning naming the file, sets held but not saved.
+std::string readOnlyProblems(const fs::path& dataDir) {
+    const LogCapture log;
+    PreferenceStore store(dataDir);
+    std::string problems;
+    if (store.getInt("level", -1) != 7) problems += "level read " + std::to_string(store.getInt("level", -1)) + "; ";
+    if (store.getString("name") != "Rocky") problems += "name read '" + store.getString("name") + "'; ";
+    if (store.persistent()) problems += "claims to be persistent; ";
+    if (store.setInt("level", 8) || store.getInt("level") != 8) problems += "a set did not hold for the session; ";
+    if (log.lines.size() != 1 || log.lines[0].level != LogLevel::Warning ||
+        log.lines[0].text.find((dataDir / "prefs.sqlite").string()) == std::string::npos) {
+        problems += "expected one warning naming the file, got:";
+        for (const std::string& line : log.texts()) problems += " [" + line + "]";
+    }
+    return problems;
+}
+
+TEST_F(PreferenceStoreTest, LoadsTheValuesOfAStoreThatCannotBeWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& store)> restrict;
+    };
+    const std::vector<Case> cases = {
+        {"read-only folder", [](const fs::path& d) { fs::permissions(d, fs::perms(0555)); }},
+        {"read-only file and folder",
+         [](const fs::path& d) {
+             fs::permissions(d / "prefs.sqlite", fs::perms(0444));
+             fs::permissions(d, fs::perms(0555));
+         }},
+        {"journal path is a folder", [](const fs::path& d) { fs::create_directory(d / "prefs.sqlite-wal"); }},
+    };
+    fs::permissions(dir, fs::perms(0755));  // the unprivileged child must reach the stores
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path store = dir / c.name;
+        {
+            PreferenceStore writer(store);
+            ASSERT_TRUE(writer.setInt("level", 7));
+            ASSERT_TRUE(writer.setString("name", "Rocky"));
+        }
+        c.restrict(store);
+        EXPECT_EQ(runUnprivileged([&] { return readOnlyProblems(store); }), "");
+        fs::permissions(store, fs::perms(0755));
+        fs::permissions(store / "prefs.sqlite", fs::perms(0644));
+        EXPECT_EQ(PreferenceStore(store).getInt("level"), 7) << "the file changed";
+    }
+}
+
 TEST(PreferenceStoreDataDir, FollowsXdgThenHome) {
     struct Case {
         const char* xdg;  // nullptr: unset
