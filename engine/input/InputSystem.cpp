@@ -79,7 +79,9 @@ void InputSystem::beginFrame(World& world) {
     updateAxes(world.time().unscaledDelta());
     if (desktop_) {
         desktopEvents_.clear();
+        desktopReading_ = true;
         desktop_->update(*this, targets, desktopEvents_);
+        desktopReading_ = false;
         for (const InputEvent& e : desktopEvents_) apply(e);
     }
 }
@@ -162,11 +164,16 @@ const Pointer* InputSystem::pointer(int id) const {
     return nullptr;
 }
 
-bool InputSystem::key(int code) const { return key::isValid(code) && held_[static_cast<std::size_t>(code)] != 0; }
-bool InputSystem::keyDown(int code) const { return key::isValid(code) && down_[static_cast<std::size_t>(code)]; }
-bool InputSystem::keyUp(int code) const { return key::isValid(code) && up_[static_cast<std::size_t>(code)]; }
+bool InputSystem::key(int code) const {
+    return gameMayRead() && key::isValid(code) && held_[static_cast<std::size_t>(code)] != 0;
+}
+bool InputSystem::keyDown(int code) const {
+    return gameMayRead() && key::isValid(code) && down_[static_cast<std::size_t>(code)];
+}
+bool InputSystem::keyUp(int code) const { return gameMayRead() && key::isValid(code) && up_[static_cast<std::size_t>(code)]; }
 
 float InputSystem::padAxis(PadAxis axis) const {
+    if (!gameMayRead()) return 0.f;
     float best = 0.f;
     for (const auto& slot : padAxes_) {
         const float v = slot[static_cast<std::size_t>(axis)];
@@ -221,7 +228,7 @@ const AxisDefinition* InputSystem::findAxis(std::string_view name, int* index) c
 float InputSystem::axis(std::string_view name) const {
     int index = 0;
     const AxisDefinition* a = findAxis(name, &index);
-    if (!a) return 0.f;
+    if (!a || !gameMayRead()) return 0.f;
     const float keys = axisValues_[static_cast<std::size_t>(index)];
     const float pad = padValue(*a);
     return std::abs(pad) > std::abs(keys) ? pad : keys;
@@ -229,7 +236,7 @@ float InputSystem::axis(std::string_view name) const {
 
 float InputSystem::axisRaw(std::string_view name) const {
     const AxisDefinition* a = findAxis(name, nullptr);
-    if (!a) return 0.f;
+    if (!a || !gameMayRead()) return 0.f;
     const float keys = keyValue(*a);
     const float pad = padValue(*a);
     return std::abs(pad) > std::abs(keys) ? pad : keys;

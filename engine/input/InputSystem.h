@@ -55,6 +55,11 @@ public:
 
     int connectedPads() const { return devices_.connectedPads(); }
 
+    // While held (a full-screen ad covers the game), keys, pad buttons and axes read as idle
+    // to everyone but the desktop controls, which go on pressing the widgets on top.
+    void holdFromGame(bool held) { heldFromGame_ = held; }
+    bool heldFromGame() const { return heldFromGame_; }
+
     // --- virtual devices ---
     // Plays a script alongside the devices (the runner's --input).
     void playScript(InputScript script);
@@ -81,6 +86,7 @@ public:
     std::optional<PointerTarget> menuFocus() const { return desktop_ ? desktop_->focus() : std::nullopt; }
 
 private:
+    bool gameMayRead() const { return !heldFromGame_ || desktopReading_; }
     void startFrame();
     void apply(const InputEvent& event);
     void updateAxes(float realDelta);
@@ -111,6 +117,8 @@ private:
     std::vector<InputEvent> queued_;
     std::vector<InputEvent> frameEvents_;
     std::vector<InputEvent> desktopEvents_;
+    bool heldFromGame_ = false;
+    bool desktopReading_ = false;
 };
 
 }  // namespace engine
