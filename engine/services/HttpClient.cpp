@@ -12,10 +12,12 @@ namespace engine {
 namespace {
 
 // curl_global_init is not thread-safe, and services start their exchanges from several
-// worker threads: the first exchange sets libcurl up once for the whole process.
-void ensureCurlReady() {
+// worker threads: the first caller sets libcurl up once for the whole process.
+CURLcode curlReady() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static CURLcode result = CURLE_OK;
+    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return result;
 }
 
 struct BodyBuffer {
@@ -49,7 +51,7 @@ HttpResponse exchange(std::string_view url, const std::string* postBody, std::st
         response.error = fmt::format("refused URL '{}': only http and https are allowed", url);
         return response;
     }
-    ensureCurlReady();
+    if (!HttpClient::prepare(&response.error)) return response;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
         response.error = "could not create an HTTP request";
@@ -100,6 +102,13 @@ HttpResponse exchange(std::string_view url, const std::string* postBody, std::st
 }
 
 }  // namespace
+
+bool HttpClient::prepare(std::string* problem) {
+    const CURLcode code = curlReady();
+    if (code == CURLE_OK) return true;
+    if (problem) *problem = std::string("libcurl could not start: ") + curl_easy_strerror(code);
+    return false;
+}
 
 bool HttpClient::schemeAllowed(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");

@@ -30,6 +30,9 @@ public:
                              const HttpLimits& limits);
 
     static bool schemeAllowed(std::string_view url);
+    // Sets libcurl up for the process; safe to call from any thread, any number of times.
+    // Returns false (with the reason) when libcurl cannot start.
+    static bool prepare(std::string* problem = nullptr);
 };
 
 }  // namespace engine
