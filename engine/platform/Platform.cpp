@@ -41,6 +41,19 @@ void Platform::setQualityLevel(int index) {
 
 void Platform::quit() { world_.requestQuit(); }
 
+void Platform::setCursorVisible(bool visible) {
+    if (visible == cursorVisible_) return;
+    cursorVisible_ = visible;
+    if (sdl_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Platform::setCursorLocked(bool locked) {
+    // Asked every frame by scenes that keep it locked: only a change reaches SDL.
+    if (locked == cursorLocked_) return;
+    cursorLocked_ = locked;
+    if (sdl_) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+}
+
 Platform& installPlatform(World& world, PlatformOptions options) {
     if (!world.get<PlatformEvents>()) world.emplace<PlatformEvents>();
     if (!world.get<Screen>()) world.emplace<Screen>();

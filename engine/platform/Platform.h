@@ -41,12 +41,21 @@ public:
     LinkOpener& links() { return links_; }
     void quit();  // the frame loop ends after this frame
 
+    // The mouse cursor over the window. A locked cursor stays in the window and the mouse
+    // reports motion only; headless, the state is kept and nothing else happens.
+    void setCursorVisible(bool visible);
+    void setCursorLocked(bool locked);
+    bool cursorVisible() const { return cursorVisible_; }
+    bool cursorLocked() const { return cursorLocked_; }
+
 private:
     World& world_;
     PlatformOptions options_;
     std::optional<SdlSubsystem> sdl_;
     LinkOpener links_;
     int qualityLevel_ = 0;
+    bool cursorVisible_ = true;
+    bool cursorLocked_ = false;
 };
 
 // Adds the PlatformEvents and Screen services (when missing), the Platform, and — unless
