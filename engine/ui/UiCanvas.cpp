@@ -18,6 +18,7 @@ void UiCanvas::onDisable() {
 
 float UiCanvas::scaleFor(glm::vec2 window) const {
     if (referenceSize.x <= 0.f || referenceSize.y <= 0.f || window.x <= 0.f || window.y <= 0.f) return 1.f;
+    if (matchByAspect) return std::min(window.x / referenceSize.x, window.y / referenceSize.y);
     const float m = std::clamp(match, 0.f, 1.f);
     // Blending in log space keeps the scale the same for a window and its transpose.
     const float byWidth = std::log(window.x / referenceSize.x);

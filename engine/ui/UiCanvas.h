@@ -4,6 +4,9 @@
 //   scale = (W / refW)^(1 − match) × (H / refH)^match
 // so match 0 follows the window's width, 1 its height (the default: a wider phone gets more
 // room at the sides, the layout keeps its height), and values between blend the two.
+// With matchByAspect the canvas picks for itself: the height on a window wider than the
+// reference, the width on a narrower one (4:3 tablets), so the whole reference area always
+// fits and the extra room goes to the long side.
 #include <glm/glm.hpp>
 
 #include "engine/core/TypeInfo.h"
@@ -15,6 +18,7 @@ class UiCanvas : public UiPart {
 public:
     glm::vec2 referenceSize{1280.f, 720.f};
     float match = 1.f;
+    bool matchByAspect = false;  // overrides match: see above
     int sortOrder = 0;  // canvases with a higher order draw on top and get pointers first
 
     Kind uiKind() const override { return Kind::Canvas; }
@@ -27,6 +31,7 @@ public:
     static void describe(Describe<UiCanvas>& d) {
         d.field("referenceSize", &UiCanvas::referenceSize)
             .field("match", &UiCanvas::match)
+            .field("matchByAspect", &UiCanvas::matchByAspect)
             .field("sortOrder", &UiCanvas::sortOrder);
     }
 };

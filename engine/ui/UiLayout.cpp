@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiButton.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSafeArea.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 
@@ -53,6 +55,7 @@ void UiLayout::refreshCanvases(World& world) {
 void UiLayout::build(World& world, glm::vec2 window) {
     if (canvasesDirty_) refreshCanvases(world);
     nodes_.clear();
+    screen_ = world.get<Screen>();
     // Sort orders may change at any time; an insertion sort keeps equal orders in creation order.
     for (std::size_t i = 1; i < canvases_.size(); ++i)
         for (std::size_t j = i; j > 0; --j) {
@@ -75,6 +78,7 @@ void UiLayout::visit(Object& object, int parent, glm::vec2 min, glm::vec2 max, f
     node.parent = parent;
     UiSlider* slider = nullptr;
     UiButton* button = nullptr;
+    bool safeArea = false;
     for (const auto& c : object.components()) {
         if (c->isDestroyed()) continue;
         const ComponentClass& kind = classify(*c);
@@ -107,12 +111,14 @@ void UiLayout::visit(Object& object, int parent, glm::vec2 min, glm::vec2 max, f
                 button = static_cast<UiButton*>(part);
                 if (part->enabled()) node.handlesPointers = true;
                 break;
+            case UiPart::Kind::SafeArea: safeArea = part->enabled(); break;
             case UiPart::Kind::Canvas: break;
         }
     }
     if (node.rect) {
         // A canvas always covers the window; everything else is placed in its parent.
         if (parent >= 0) UiRect::compute(*node.rect, min, max, scale, min, max);
+        if (safeArea && screen_) UiSafeArea::clip(*screen_, min, max);
         node.rect->setLayout(min, max, scale);
     }
     node.min = min;
@@ -154,8 +160,13 @@ bool UiLayout::rectOf(Object& object, glm::vec2 window, glm::vec2& min, glm::vec
     min = glm::vec2(0.f);
     max = window;
     scale = canvas->scaleFor(window);
+    const Screen* screen = object.world().get<Screen>();
     for (std::size_t i = top - 1; i-- > 0;)
-        if (const UiRect* r = chain[i]->component<UiRect>()) UiRect::compute(*r, min, max, scale, min, max);
+        if (const UiRect* r = chain[i]->component<UiRect>()) {
+            UiRect::compute(*r, min, max, scale, min, max);
+            if (const UiSafeArea* safe = chain[i]->component<UiSafeArea>(); safe && safe->enabled() && screen)
+                UiSafeArea::clip(*screen, min, max);
+        }
     return true;
 }
 

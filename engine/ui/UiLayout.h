@@ -19,6 +19,7 @@ class UiCanvas;
 class UiRect;
 class UiImage;
 class UiText;
+struct Screen;
 
 struct UiNode {
     Object* object = nullptr;
@@ -70,6 +71,7 @@ private:
     bool canvasesDirty_ = true;
     std::vector<UiNode> nodes_;
     std::vector<ComponentClass> classes_;
+    const Screen* screen_ = nullptr;  // this pass's safe area
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 class UiPart : public Component {
 public:
-    enum class Kind { Canvas, Rect, Image, Text, Group, Slider, Button };
+    enum class Kind { Canvas, Rect, Image, Text, Group, Slider, Button, SafeArea };
     virtual Kind uiKind() const = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSafeArea.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 
@@ -14,6 +15,7 @@ void registerUiTypes() {
     auto& r = TypeRegistry::global();
     r.add<UiCanvas>("UiCanvas");
     r.add<UiRect>("UiRect");
+    r.add<UiSafeArea>("UiSafeArea");
     r.add<UiImage>("UiImage");
     r.add<UiText>("UiText");
     r.add<UiGroup>("UiGroup");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
+#include "engine/ui/UiSafeArea.h"
 
 using namespace engine;
 using namespace ui_test;
@@ -19,6 +20,54 @@ TEST(CanvasScale, FollowsWidthHeightOrABlend) {
         canvas.match = c.match;
         EXPECT_NEAR(canvas.scaleFor(c.window), c.scale, 1e-5) << c.window.x << "x" << c.window.y << " match " << c.match;
     }
+}
+
+TEST(CanvasScale, ByAspectFitsTheWholeReferenceOnEveryShape) {
+    struct Case {
+        glm::vec2 window;
+        float scale;
+    };
+    UiWorld w;
+    auto& canvas = *w.canvas().component<UiCanvas>();
+    canvas.matchByAspect = true;
+    canvas.match = 0.3f;  // ignored
+    // 16:9 as drawn, 4:3 by its width, 21:9 and a portrait window by the side that is short.
+    for (const Case c : {Case{{1280, 720}, 1.f}, Case{{1024, 768}, 0.8f}, Case{{2400, 1080}, 1.5f},
+                         Case{{1920, 1080}, 1.5f}, Case{{720, 1280}, 0.5625f}}) {
+        const float s = canvas.scaleFor(c.window);
+        EXPECT_NEAR(s, c.scale, 1e-5) << c.window.x << "x" << c.window.y;
+        EXPECT_GE(c.window.x / s, 1280.f - 1e-3f);
+        EXPECT_GE(c.window.y / s, 720.f - 1e-3f);
+    }
+}
+
+TEST(SafeArea, PullsInOnlyTheSidesThatReachIntoTheInsets) {
+    UiWorld w(2400, 1080);
+    w.screen.safeLeft = 90.f;   // a notch on the left
+    w.screen.safeBottom = 30.f; // the gesture bar
+    Object& canvas = w.canvas();
+    canvas.component<UiCanvas>()->matchByAspect = true;
+    Object& safe = w.rect(canvas, "safe", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    safe.addComponent<UiSafeArea>();
+    // A button in the bottom left corner of the safe area, and a centred box that no inset touches.
+    Object& corner = w.rect(safe, "corner", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {100, 100});
+    Object& middle = w.rect(canvas, "middle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    w.ui.layoutNow(w.world);
+    const UiRect& s = *safe.component<UiRect>();
+    EXPECT_EQ(s.pixelMin(), glm::vec2(90.f, 0.f));
+    EXPECT_EQ(s.pixelMax(), glm::vec2(2400.f, 1050.f));
+    const UiRect& c = *corner.component<UiRect>();
+    EXPECT_NEAR(c.pixelMin().x, 90.f + 15.f, 1e-3);  // 10 units at scale 1.5
+    EXPECT_NEAR(c.pixelMax().y, 1050.f - 15.f, 1e-3);
+    EXPECT_NEAR(middle.component<UiRect>()->pixelMin().x, 1200.f - 75.f, 1e-3);
+    // A script aims at the same place without a layout pass.
+    const auto found = UiSystem::locate(w.world, "corner");
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(found->centre.x, 90.f + 15.f + 75.f, 1e-3);
+    // Insets wider than the rectangle leave it empty, not turned inside out.
+    w.screen.safeLeft = 3000.f;
+    w.ui.layoutNow(w.world);
+    EXPECT_GE(s.pixelMax().x, s.pixelMin().x);
 }
 
 namespace {
