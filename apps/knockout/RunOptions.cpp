@@ -1,5 +1,7 @@
 #include "apps/knockout/RunOptions.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 namespace knockout {
@@ -17,6 +19,17 @@ std::optional<Screenshot> parseScreenshot(const std::string& text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// "WxH", e.g. "1024x768".
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 1 || h < 1) return false;
+    width = w;
+    height = h;
+    return true;
 }
 }  // namespace
 
@@ -38,6 +51,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
     app.add_option("--screenshot", shots, "FRAME:FILE, a PNG of the picture after that frame (repeatable)");
     app.add_flag("--gles", out.gles, "Use an OpenGL ES 3.0 context");
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
+    std::string windowSize;
+    app.add_option("--window", windowSize, "WxH, the window's size (also of headless pictures), e.g. 1024x768");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -51,6 +66,10 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
             return 2;
         }
         out.screenshots.push_back(*shot);
+    }
+    if (!windowSize.empty() && !parseWindowSize(windowSize, out.windowWidth, out.windowHeight)) {
+        std::fprintf(stderr, "error: --window %s: expected WxH with both sides 1 or more, e.g. 1024x768\n", windowSize.c_str());
+        return 2;
     }
     if (out.headless && !out.frames) {
         std::fprintf(stderr, "error: --headless needs --frames N\n");

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputSetup.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -50,6 +51,11 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
     engine::PlatformOptions platform;
     platform.headless = options_.headless;
     engine::installPlatform(world, platform);
+    // Headless runs without pictures have no window; the layout still sees the chosen size.
+    if (auto* screen = world.get<engine::Screen>()) {
+        screen->width = options_.windowWidth;
+        screen->height = options_.windowHeight;
+    }
 
     auto& input = world.emplace<engine::InputSystem>();
     engine::InputOptions inputOptions;
@@ -70,6 +76,8 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
         engine::RenderOptions render;
         render.window.api = options_.gles ? engine::GlApi::Es30 : engine::GlApi::Desktop33;
         render.window.fullscreen = options_.fullscreen;
+        render.window.width = options_.windowWidth;
+        render.window.height = options_.windowHeight;
         render.window.hidden = options_.hiddenWindow;
         render.window.vsync = !options_.headless;
         // Keeping a copy of every frame costs a full-screen copy: only when pictures are asked for.
