@@ -58,13 +58,15 @@ UiText& text(Object& o, std::string_view content, float size, bool bold, glm::ve
     return t;
 }
 
-Object& canvasRoot(World& world, std::string name, int sortOrder) {
+Object& canvasRoot(World& world, std::string name, int sortOrder, bool fitWholeLayout) {
     Object& root = world.createObject(std::move(name));
     world.keepAcrossScenes(root);
     UiCanvas& canvas = root.addComponent<UiCanvas>();
-    // One UI unit is one dp: the screen counts as kScreenHeightDp tall.
+    // One UI unit is one dp: the screen counts as kScreenHeightDp tall. The full-screen ad
+    // keeps its whole card on narrow windows; banners keep their dp size.
     canvas.referenceSize = {kScreenHeightDp * 16.f / 9.f, kScreenHeightDp};
     canvas.match = 1.f;
+    canvas.matchByAspect = fitWholeLayout;
     canvas.sortOrder = sortOrder;
     return root;
 }
@@ -82,7 +84,7 @@ int TestAdOverlay::spotIndex(int network, BannerAnchor anchor, BannerSize size) 
 Object& TestAdOverlay::bannerRoot() {
     if (Object* root = bannerRoot_.get()) return *root;
     for (BannerSpot& s : spots_) s = {};
-    Object& root = canvasRoot(world_, "TestAdBanners", kBannerLayer);
+    Object& root = canvasRoot(world_, "TestAdBanners", kBannerLayer, false);
     bannerRoot_ = root.ref();
     return root;
 }
@@ -165,7 +167,7 @@ Object* TestAdOverlay::bannerObject(int network, BannerAnchor anchor, BannerSize
 // ---------------------------------------------------------------- full screen
 
 void TestAdOverlay::buildFullScreen() {
-    Object& root = canvasRoot(world_, "TestAdScreen", kFullScreenLayer);
+    Object& root = canvasRoot(world_, "TestAdScreen", kFullScreenLayer, true);
     screen_ = root.ref();
     Object& backdrop = uiChild(world_, root, "Backdrop");
     image(backdrop, {0.05f, 0.06f, 0.08f, 1.f}, true);  // takes every touch: nothing reaches the game
