@@ -27,6 +27,7 @@ struct RunOptions {
     std::vector<Screenshot> screenshots;
     bool gles = false;        // an OpenGL ES 3.0 context instead of OpenGL 3.3 core
     bool fullscreen = false;
+    std::optional<int> quality;  // graphics quality level; unset: Low on a software renderer, else Medium
     int windowWidth = 1280;  // --window WxH: the window, or the hidden one of headless pictures
     int windowHeight = 720;
     bool hiddenWindow = false;  // draw without showing a window (screenshots of headless runs)

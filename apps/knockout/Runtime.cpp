@@ -83,10 +83,11 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
         // Keeping a copy of every frame costs a full-screen copy: only when pictures are asked for.
         render.keepLastFrame = !options_.screenshots.empty();
         renderer_ = &engine::installRenderer(world, render);
-        // Mesa's software rasteriser keeps 60 frames a second only at the lowest quality.
-        if (renderer_->window().softwareRenderer()) {
-            if (auto* device = world.get<engine::Platform>()) device->setQualityLevel(0);
-        }
+    }
+    // Mesa's software rasteriser keeps 60 frames a second only at the lowest quality.
+    if (auto* device = world.get<engine::Platform>()) {
+        if (options_.quality) device->setQualityLevel(*options_.quality);
+        else if (renderer_ && renderer_->window().softwareRenderer()) device->setQualityLevel(0);
     }
 }
 
@@ -108,6 +109,10 @@ void Runtime::start() {
 void Runtime::frameDone() {
     ++framesRun_;
     if (!renderer_) return;
+    if (framesRun_ == 1) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt_).count();
+        engine::Log::info("first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
+    }
     for (const auto& shot : options_.screenshots)
         if (shot.frame == framesRun_) renderer_->saveScreenshot(shot.file);
 }
@@ -127,12 +132,20 @@ void Runtime::run() {
     }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    std::string scene = world_->activeSceneName();
+    double work = 0.0;
     while (!world_->quitRequested() && (!options_.frames || framesRun_ < *options_.frames)) {
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (framesRun_ > 0) frameRate_.addFrame(elapsed, work);
         world_->runFrame(elapsed);
         frameDone();
+        if (world_->activeSceneName() != scene) {
+            frameRate_.report(scene);
+            scene = world_->activeSceneName();
+        }
+        work = std::chrono::duration<double>(Clock::now() - now).count();
         // Without vsync (or when the display refuses it), keep to the target frame rate.
         const int target = world_->time().targetFrameRate();
         if (target > 0) {
@@ -141,6 +154,7 @@ void Runtime::run() {
             if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
         }
     }
+    frameRate_.report(scene);
 }
 
 }  // namespace knockout

@@ -1,11 +1,13 @@
 #pragma once
 // A running game: the world with the platform subsystems in frame order, the preference
 // store in the data folder, and every component type registered.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "apps/knockout/FrameRateMeter.h"
 #include "apps/knockout/RunOptions.h"
 #include "engine/core/World.h"
 
@@ -40,11 +42,13 @@ public:
 private:
     void frameDone();
 
+    std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
     RunOptions options_;
     std::unique_ptr<engine::SdlSubsystem> offscreenVideo_;  // a hidden window for a headless run's pictures
     std::unique_ptr<engine::World> world_;
     engine::RenderSystem* renderer_ = nullptr;
     long framesRun_ = 0;
+    FrameRateMeter frameRate_;
 };
 
 }  // namespace knockout

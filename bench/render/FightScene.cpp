@@ -37,6 +37,8 @@ FightScene::FightScene(engine::World& world) : world_(world) {
     makeArena();
     fighters_.push_back(makeFighter({-1.1f, 1.f, 0.f}, 90.f, {0.8f, 0.1f, 0.1f, 1.f}, {0.9f, 0.15f, 0.1f, 1.f}));
     fighters_.push_back(makeFighter({1.1f, 1.f, 0.f}, -90.f, {0.1f, 0.2f, 0.8f, 1.f}, {0.15f, 0.25f, 0.9f, 1.f}));
+    // The renderer draws the list as it stands every frame, as the UI leaves it.
+    fillHud();
 }
 
 engine::Object& FightScene::bone(const char* name, engine::Object* parent, const glm::vec3& local) {
@@ -169,7 +171,6 @@ void FightScene::update(float time) {
         }
         f.chest->transform().setLocalRotation(yawPitch(10.f * std::sin(phase * 0.5f), 5.f));
     }
-    fillHud();
 }
 
 void FightScene::fillHud() {

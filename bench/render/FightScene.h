@@ -1,7 +1,7 @@
 #pragma once
 // A representative fight frame for the renderer: two articulated fighters of 17 parts each,
 // a ring with posts and ropes, stands with 200 spectator billboards, a light with shadows,
-// and a HUD of bars, panels and texts.
+// and a steady HUD of bars, panels and texts.
 #include <vector>
 
 #include "engine/core/World.h"
@@ -14,7 +14,7 @@ class FightScene {
 public:
     explicit FightScene(engine::World& world);
 
-    // Swings the fighters' limbs, as the animation system would, and fills the HUD.
+    // Swings the fighters' limbs, as the animation system would.
     void update(float time);
     int partCount() const { return partCount_; }
 

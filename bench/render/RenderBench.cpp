@@ -1,9 +1,16 @@
-// Frames per second of a full fight frame at 1280 x 720: two fighters, the arena and its
-// crowd, shadows and the HUD, at each quality level and on GL ES 3.0. On Mesa's software
-// renderer the Low level is the one meant to hold 60 frames a second; Medium and High
-// (shadows, pre-pass, multisampling) are for phones and desktops with a GPU.
+// Frames per second at 1280 x 720, on the renderer alone and in the game's own scenes.
+//
+// fightFrame: a synthetic fight frame (two fighters, the arena and its crowd, shadows, a
+// steady HUD) drawn by the renderer with nothing else running, at each quality level and on
+// GL ES 3.0.
+// sceneFrame: the shipped scenes run by the game's runtime exactly as the runner runs them
+// (every system, the UI, audio on the loopback when there is no device), at each quality
+// level: the menus, the level selection, the fight (started through its mission dialog and
+// measured while the fighters are at it), Training and Waves.
+//
 // Counters: fps (wall clock), cpuMsPerFrame (all threads, the driver's rasteriser included:
-// steadier than fps on a busy machine), draws, parts, billboards, uiTris.
+// steadier than fps on a busy machine), draws (mean draw calls a frame), parts, billboards,
+// uiTris.
 //
 // The target machine has 2 cores, so by default the process is pinned to 2 CPUs and Mesa's
 // software rasteriser to 2 threads (KA_BENCH_CPUS=0 keeps the whole machine). Needs a
@@ -13,13 +20,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "FightScene.h"
+#include "apps/knockout/Runtime.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -31,6 +41,32 @@ double processCpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The counters every benchmark here reports, summed over the measured frames.
+struct FrameTally {
+    double cpuBefore = processCpuSeconds();
+    double drawCalls = 0;
+
+    void add(const engine::RenderStats& stats) { drawCalls += stats.drawCalls; }
+    void report(benchmark::State& state, const engine::RenderSystem& renderer) const {
+        const double frames = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+        // CPU time of all threads (ours, the driver's rasteriser threads): what the frame
+        // costs the machine, whatever else it is doing; on 2 free cores the frame takes at
+        // least half of it.
+        state.counters["cpuMsPerFrame"] = (processCpuSeconds() - cpuBefore) / frames * 1000.0;
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["draws"] = drawCalls / frames;
+        const auto& stats = renderer.stats();
+        state.counters["parts"] = stats.partsDrawn;
+        state.counters["billboards"] = stats.billboardsDrawn;
+        state.counters["uiTris"] = stats.uiTriangles;
+    }
+};
+
+// KA_BENCH_SHOT=DIR writes the last frame of each run there, to see what was measured.
+void saveShot(const engine::RenderSystem& renderer, const std::string& name) {
+    if (const char* dir = std::getenv("KA_BENCH_SHOT")) renderer.saveScreenshot(std::filesystem::path(dir) / (name + ".png"));
 }
 
 void fightFrame(benchmark::State& state, engine::GlApi api) {
@@ -50,25 +86,74 @@ void fightFrame(benchmark::State& state, engine::GlApi api) {
         scene.update(time += 1.f / 60.f);
         world.runFrame(1.0 / 60);
     }
-    const double cpuBefore = processCpuSeconds();
+    FrameTally tally;
     for (auto _ : state) {
         scene.update(time += 1.f / 60.f);
         world.runFrame(1.0 / 60);
+        tally.add(renderer.stats());
     }
-    // CPU time of all threads (ours, the driver's rasteriser threads): what the frame costs
-    // the machine, whatever else it is doing; on 2 free cores the frame takes at least half.
-    const double cpuPerFrame = (processCpuSeconds() - cpuBefore) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-    state.counters["cpuMsPerFrame"] = cpuPerFrame * 1000.0;
-    // KA_BENCH_SHOT=DIR writes the last frame of each run there, to see what was measured.
-    if (const char* dir = std::getenv("KA_BENCH_SHOT"))
-        renderer.saveScreenshot(std::filesystem::path(dir) / ("fight_" + std::string(api == engine::GlApi::Es30 ? "gles30" : "gl33") + "_quality" + std::to_string(state.range(0)) + ".png"));
-    const auto& stats = renderer.stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draws"] = stats.drawCalls;
-    state.counters["parts"] = stats.partsDrawn;
-    state.counters["billboards"] = stats.billboardsDrawn;
-    state.counters["uiTris"] = stats.uiTriangles;
+    tally.report(state, renderer);
+    saveShot(renderer, "fight_" + std::string(api == engine::GlApi::Es30 ? "gles30" : "gl33") + "_quality" +
+                           std::to_string(state.range(0)));
     state.SetLabel(std::string(platform.quality().name) + ", " + std::to_string(scene.partCount()) + " parts");
+}
+
+// A shipped scene, how to get it to the moment worth measuring, and how long that takes.
+struct ShippedScene {
+    const char* name;
+    const char* input;  // an input script (docs/input-script.md)
+    int warmUpFrames;
+};
+
+constexpr ShippedScene kShippedScenes[] = {
+    {"Main_Menu_myown", "", 90},
+    {"CharacterSelection_myown", "", 90},
+    {"LevelSelection", "", 90},
+    // Past the mission dialog and the five seconds the fighters are held: blows are landing.
+    {"Game_myown", "5 click 100 on StartButton\n", 420},
+    {"Training", "", 120},
+    {"Waves", "", 120},
+};
+
+void sceneFrame(benchmark::State& state, const ShippedScene& shipped) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ka-render-bench-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    knockout::RunOptions options;
+    options.scene = shipped.name;
+    options.dataDir = (dir / "data").string();
+    if (*shipped.input) {
+        options.inputScript = (dir / "input.txt").string();
+        std::ofstream(options.inputScript) << shipped.input;
+    }
+    options.quality = static_cast<int>(state.range(0));
+    {
+        knockout::Runtime runtime(options);
+        const engine::Platform* platform = runtime.world().get<engine::Platform>();
+        runtime.start();
+        runtime.runFrames(shipped.warmUpFrames);
+        engine::RenderSystem& renderer = *runtime.renderer();
+        FrameTally tally;
+        for (auto _ : state) {
+            runtime.runFrames(1);
+            tally.add(renderer.stats());
+        }
+        tally.report(state, renderer);
+        state.SetLabel(std::string(platform->quality().name));
+    }
+    fs::remove_all(dir);
+}
+
+void registerShippedScenes() {
+    for (const ShippedScene& scene : kShippedScenes)
+        benchmark::RegisterBenchmark((std::string("sceneFrame/") + scene.name).c_str(),
+                                     [&scene](benchmark::State& state) { sceneFrame(state, scene); })
+            ->ArgName("quality")
+            ->DenseRange(0, 2)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(3.0);
 }
 
 void pinToCpus(int count) {
@@ -97,6 +182,7 @@ int main(int argc, char** argv) {
     pinToCpus(count);
     std::fprintf(stderr, "pinned to %d CPUs (KA_BENCH_CPUS), llvmpipe threads: %s\n", count,
                  std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "all");
+    registerShippedScenes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
