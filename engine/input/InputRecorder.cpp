@@ -8,10 +8,12 @@
 
 namespace engine {
 
-InputRecorder::InputRecorder(const std::filesystem::path& file) : file_(file, std::ios::binary | std::ios::trunc) {
+InputRecorder::InputRecorder(const std::filesystem::path& file)
+    : path_(file), file_(file, std::ios::binary | std::ios::trunc) {
     if (!file_) throw std::runtime_error("cannot write the input recording '" + file.string() + "'");
     file_ << "# input recording: frame, command, device\n";
     file_.flush();
+    checkWritten();
 }
 
 std::string InputRecorder::formatLine(std::uint64_t frame, const InputEvent& e) {
@@ -41,6 +43,7 @@ void InputRecorder::recordDesktopControls(bool on) {
     }
     file_ << line;
     file_.flush();
+    checkWritten();
 }
 
 void InputRecorder::record(std::uint64_t frame, const std::vector<InputEvent>& events) {
@@ -54,6 +57,12 @@ void InputRecorder::record(std::uint64_t frame, const std::vector<InputEvent>& e
     // Flushed every frame so that a crash keeps everything up to it.
     file_.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     file_.flush();
+    checkWritten();
+}
+
+void InputRecorder::checkWritten() const {
+    // A recording that silently stops (a full disk) would replay as a different run.
+    if (!file_) throw std::runtime_error("cannot write the input recording '" + path_.string() + "' (the disk may be full)");
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 class InputRecorder {
 public:
     InputRecorder() = default;  // keeps the text in memory only
-    // Throws std::runtime_error when the file cannot be written.
+    // Throws std::runtime_error when the file cannot be written, now or by a later record.
     explicit InputRecorder(const std::filesystem::path& file);
 
     void record(std::uint64_t frame, const std::vector<InputEvent>& events);
@@ -27,7 +27,10 @@ public:
     static std::string formatLine(std::uint64_t frame, const InputEvent& event);
 
 private:
+    void checkWritten() const;
+
     std::string text_;
+    std::filesystem::path path_;
     std::ofstream file_;
 };
 

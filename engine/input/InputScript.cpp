@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/core/FileRead.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -120,11 +122,18 @@ void readPlace(LineReader& r, ScriptCommand& c, bool allowBy, bool required) {
 }  // namespace
 
 InputScript InputScript::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(path.string(), {}, "", "cannot open the input script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path.string());
+    std::string problem;
+    std::optional<std::string> text = readWholeFile(path, kMaxFileBytes, problem);
+    if (!text)
+        throw LoadError(path.string(), {}, "",
+                        problem == "file not found" ? "cannot open the input script" : "the input script " + problem);
+    return parse(*text, path.string());
+}
+
+bool InputScript::pressesKeys() const {
+    for (const ScriptCommand& c : commands_)
+        if (c.kind == ScriptCommand::Kind::Press || c.kind == ScriptCommand::Kind::Release) return true;
+    return false;
 }
 
 InputScript InputScript::parse(const std::string& text, const std::string& displayName) {

@@ -2,6 +2,7 @@
 // A scripted input device: what keys, pad buttons, pad axes and pointers do at which frames.
 // The same line format serves hand-written scripts (--input) and recordings (--record,
 // --replay); docs/input-script.md describes it.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,6 +35,9 @@ struct ScriptCommand {
 
 class InputScript {
 public:
+    // A long recording is a few megabytes; anything far beyond is not a script.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
     InputScript() = default;
     // Throw LoadError naming the file, line and column of a bad line.
     static InputScript load(const std::filesystem::path& path);
@@ -46,6 +50,8 @@ public:
     // Whether the desktop controls were on in the recorded run ("desktop-controls on|off"),
     // when the file says so: a replay must turn keys into touches exactly as the run did.
     std::optional<bool> desktopControls() const { return desktopControls_; }
+    // Whether any line presses or releases a key or pad button.
+    bool pressesKeys() const;
 
 private:
     std::string name_;

@@ -1,6 +1,7 @@
 #include "engine/input/InputSetup.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -18,14 +19,22 @@ void setUpInput(InputSystem& input, const InputOptions& options) {
         Log::warning("no named axes: assets/input/axes.json is missing");
     std::optional<InputScript> replay;
     if (options.replay) replay = InputScript::load(*options.replay);
-    // A replay turns keys into touches exactly as the recorded run did, whatever this run's default.
-    const bool desktop = replay && replay->desktopControls() ? *replay->desktopControls() : options.desktopControls;
+    std::optional<InputScript> script;
+    if (options.script) script = InputScript::load(*options.script);
+    // A replay turns keys into touches exactly as the recorded run did, and a script's
+    // "desktop-controls" line applies the same way, whatever this run's default. A script
+    // that presses keys and does not say is played as in a window: its keys press the
+    // on-screen controls in a headless run too.
+    bool desktop = options.desktopControls;
+    if (replay && replay->desktopControls()) desktop = *replay->desktopControls();
+    else if (script && script->desktopControls()) desktop = *script->desktopControls();
+    else if (script && script->pressesKeys()) desktop = true;
     if (desktop)
         input.setDesktopControls(
             DesktopControls::load(folder / "desktop_controls.json", "assets/input/desktop_controls.json"));
     else
         input.clearDesktopControls();
-    if (options.script) input.playScript(InputScript::load(*options.script));
+    if (script) input.playScript(std::move(*script));
     if (replay) input.playReplay(std::move(*replay));
     if (options.record) input.record(std::make_unique<InputRecorder>(*options.record));
 }

@@ -157,14 +157,19 @@ std::optional<PointerTarget> UiSystem::locate(World& world, std::string_view nam
         }
         return t;
     };
-    // The common case: the first object of that name is the UI object.
+    // Several objects may share the name (a panel's Restart under the victory card's):
+    // the one a touch at its centre would reach wins, else the first on screen.
+    std::optional<PointerTarget> best;
+    auto consider = [&](Object& object) {
+        if (best && best->reachable) return;
+        if (auto found = place(object); found && (!best || found->reachable)) best = found;
+    };
     if (Object* first = world.findObject(name)) {
-        if (auto found = place(*first)) return found;
+        consider(*first);
         for (UiRect* rect : world.findAll<UiRect>())
-            if (rect->object().name() == name)
-                if (auto found = place(rect->object())) return found;
+            if (&rect->object() != first && rect->object().name() == name) consider(rect->object());
     }
-    return std::nullopt;
+    return best;
 }
 
 void UiSystem::listPressable(World& world, std::vector<PointerTarget>& out) {

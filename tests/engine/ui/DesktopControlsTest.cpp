@@ -2,7 +2,13 @@
 // scripts aim at UI objects by name.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "UiWorld.h"
+#include "engine/input/InputSetup.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/render/UiDrawList.h"
@@ -105,6 +111,56 @@ TEST(ScriptsOnUi, APointerAimedByNameLandsOnTheObjectsCentre) {
     EXPECT_EQ(c.punchProbe.seen, (Seen{"enter 100 1770,840", "down 100 1770,840", "exit 100 1770,340",
                                        "drag 100 1770,340", "up 100 1770,340"}));
     EXPECT_TRUE(log.contains("aim.input:4: no UI object named 'Missing Button' is on screen"));
+}
+
+TEST(ScriptsOnUi, ANameSharedByACoveredWidgetFindsTheVisibleOne) {
+    // The pause panel's Restart stays under the victory card, which has a Restart of its own.
+    UiWorld w;
+    Object& pause = w.canvas("Pause", 0);
+    UiButton& hidden = *w.button(pause, "Restart", {0, 0}, {200, 80}).component<UiButton>();
+    Object& victory = w.canvas("Victory", 1);
+    w.button(victory, "Card", {0, 0}, {600, 400});
+    UiButton& shown = *w.button(victory, "Restart", {0, -100}, {200, 80}).component<UiButton>();
+    int hiddenClicks = 0, shownClicks = 0;
+    hidden.clicked.subscribe([&] { ++hiddenClicks; });
+    shown.clicked.subscribe([&] { ++shownClicks; });
+    w.frame();
+    w.input.playScript(InputScript::parse("+1 click 100 on Restart\n", "restart.input"));
+    for (int i = 0; i < 4; ++i) w.frame();
+    EXPECT_EQ(shownClicks, 1);
+    EXPECT_EQ(hiddenClicks, 0);
+}
+
+TEST(ScriptsOnUi, KeyLinesOfAScriptPressTheControlsInAHeadlessRun) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"keys alone", "2 hold Z 3\n", 1},
+        {"desktop controls on", "desktop-controls on\n2 hold Z 3\n", 1},
+        {"desktop controls off", "desktop-controls off\n2 hold Z 3\n", 0},
+    };
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ka-keys-" + std::to_string(::getpid()) + ".input");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file) << c.script;
+        UiWorld w(2340, 1080);
+        Object& canvas = w.canvas();
+        UiButton& punch = *w.button(canvas, "PunchButton", {400, -200}, {120, 120}).component<UiButton>();
+        int clicks = 0;
+        punch.clicked.subscribe([&] { ++clicks; });
+        InputOptions options;
+        options.assetRoot = KA_ASSET_DIR;
+        options.script = file;
+        options.desktopControls = false;  // as the runner sets it headless
+        setUpInput(w.input, options);
+        for (int i = 0; i < 8; ++i) w.frame();
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    std::filesystem::remove(file);
 }
 
 namespace {
