@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/audio/AudioError.h"
+#include "engine/audio/SoundLibraryMessages.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ AudioContextRef openLoopback(std::string& name) {
 }  // namespace
 
 AudioDevice::Opened AudioDevice::open(AudioOutput wanted) {
+    routeSoundLibraryMessages();
     Opened opened;
     if (wanted == AudioOutput::Speakers) {
         std::string why;

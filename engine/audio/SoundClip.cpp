@@ -1,46 +1,28 @@
 #include "engine/audio/SoundClip.h"
 
 #include <AL/al.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioError.h"
+#include "engine/audio/SoundDecoder.h"
+#include "engine/core/FileRead.h"
 
 namespace engine {
-namespace {
-
-struct SndFileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
-
-}  // namespace
 
 SoundClip SoundClip::load(const AudioDevice& device, const std::filesystem::path& file) {
     const std::string where = file.string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) throw AudioError(where + ": no such sound file");
-
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, SndFileCloser> handle(sf_open(file.c_str(), SFM_READ, &info));
-    if (!handle) throw AudioError(where + ": not a readable sound (" + sf_strerror(nullptr) + ")");
-    if (info.channels < 1 || info.channels > 2) {
-        throw AudioError(where + ": " + std::to_string(info.channels) + " channels; only mono and stereo are supported");
-    }
-    if (info.frames <= 0) throw AudioError(where + ": the sound has no samples");
-
-    // Read as float: libsndfile maps every integer format to −1 … 1 and passes float files
-    // through at their own level (its float-to-short reading would rescale them to their peak).
-    std::vector<float> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    const sf_count_t read = sf_readf_float(handle.get(), samples.data(), info.frames);
-    if (read <= 0) throw AudioError(where + ": decoding failed (" + sf_strerror(handle.get()) + ")");
-    samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
-    return fromSamples(device, file.stem().string(), samples, info.channels, info.samplerate);
+    std::string problem;
+    const std::optional<std::string> bytes = readWholeFile(file, kMaxSoundFileBytes, problem);
+    if (!bytes) throw AudioError(where + (problem == "file not found" ? ": no such sound file" : ": " + problem));
+    const DecodedSound sound = decodeSound(*bytes, file.extension().string(), where);
+    return fromSamples(device, file.stem().string(), sound.samples, sound.channels, sound.sampleRate);
 }
 
 SoundClip SoundClip::fromSamples(const AudioDevice& device, std::string name, std::span<const float> interleaved,

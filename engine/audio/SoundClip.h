@@ -1,5 +1,5 @@
 #pragma once
-// A decoded sound in an OpenAL buffer: WAV or Ogg Vorbis (anything libsndfile reads), mono
+// A decoded sound in an OpenAL buffer: PCM WAV or Ogg Vorbis (see SoundDecoder.h), mono
 // or stereo. Clips are shared by the sources that play them (std::shared_ptr), so a buffer is
 // never deleted while a source still holds it.
 #include <cstddef>

@@ -2,6 +2,8 @@
 // An RGBA8 picture in memory, rows from the top; read from and written to PNG.
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,6 +23,11 @@ struct Image {
 
 // Throws RenderError naming the file and what is wrong with it.
 Image loadImage(const std::filesystem::path& file);
+// The same from the bytes of a PNG file; `where` names it in messages. Only a well-formed PNG
+// reaches the decoder: its chunks checked (lengths, checksums, order), at most
+// kMaxImageSide pixels a side.
+Image decodePng(std::string_view bytes, const std::string& where);
+inline constexpr int kMaxImageSide = 8192;
 // Throws RenderError naming the file when it cannot be written.
 void savePng(const Image& image, const std::filesystem::path& file);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,13 @@ TEST_F(SoundClipFiles, FloatAndIntegerFilesAreHeardAtTheSameLevel) {
     EXPECT_NEAR(flt / pcm, 1.0f, 0.02f);
 }
 
+namespace {
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
 TEST_F(SoundClipFiles, BadFilesGiveAnErrorNamingTheFile) {
     struct Case {
         const char* what;
@@ -101,9 +109,18 @@ TEST_F(SoundClipFiles, BadFilesGiveAnErrorNamingTheFile) {
     };
     const Case cases[] = {
         {"missing", dir / "NoSuchSound.wav", "no such sound file"},
-        {"garbage", writeText("Garbage.wav", "this is not a sound at all, just some text\n"), "not a readable sound"},
-        {"empty", writeText("Empty.ogg", ""), "not a readable sound"},
-        {"a folder", dir, "no such sound file"},
+        {"garbage", writeText("Garbage.wav", "this is not a sound at all, just some text\n"), "not a RIFF WAVE file"},
+        {"empty", writeText("Empty.ogg", ""), "not an Ogg file"},
+        {"a folder", dir, "is a folder"},
+        // Formats the decoding library would read but the game does not ship stay out.
+        {"MPEG named .wav", writeText("Mpeg.wav", std::string("ID3\x04\0\0\0\0\0\x0a", 10) + std::string(64, '\xff')),
+         "not a RIFF WAVE file"},
+        {"WAV named .ogg", writeText("Wave.ogg", readAll(writeSound("w.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 50))),
+         "not an Ogg file"},
+        {"FLAC in a WAV name", writeText("Flac.wav", "fLaC" + std::string(60, '\0')), "not a RIFF WAVE file"},
+        {"a cut Vorbis stream", writeText("Cut.ogg", readAll(fs::path(KA_ASSET_DIR) / "sounds" / "Music.ogg").substr(0, 300)),
+         "not a readable Ogg Vorbis sound"},
+
         {"four channels", writeSound("Quad.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4, 44100, 100),
          "only mono and stereo"},
     };
