@@ -31,7 +31,7 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 // Shown in log lines; a hostile link must not be able to flood or break the log.
 std::string shown(std::string_view url) {
     std::string out;
-    for (char c : url.substr(0, 200)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    for (char c : url.substr(0, 200)) out += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) ? '?' : c;
     if (url.size() > 200) out += "...";
     return out;
 }
@@ -40,9 +40,11 @@ std::string shown(std::string_view url) {
 
 bool isAllowedLink(std::string_view url) {
     if (url.empty() || url.size() > kMaxLinkLength) return false;
+    // Printable ASCII only: bytes beyond it carry look-alike letters and direction overrides
+    // (U+202E) that make a link read as another. International links arrive percent-encoded.
     for (char c : url) {
         const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7f) return false;
+        if (u <= 0x20 || u >= 0x7f) return false;
     }
     static constexpr std::array<std::string_view, 3> schemes{"http://", "https://", "market://"};
     return std::any_of(schemes.begin(), schemes.end(), [&](std::string_view scheme) {

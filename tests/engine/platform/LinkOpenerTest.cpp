@@ -34,6 +34,10 @@ TEST(LinkOpener, AcceptsOnlyHttpHttpsAndMarketLinks) {
         {"https://example.com/\nrm -rf ~", false},   // control character
         {"-https://example.com", false},             // would read as an option
         {"https://" + std::string(2100, 'a'), false},  // oversized
+        {"https://example.com/\u202Egpj.exe", false},   // right-to-left override
+        {"https://ex\u0430mple.com", false},             // Cyrillic a, a look-alike host
+        {"https://example.com/caf%C3%A9", true},         // percent-encoded stays allowed
+        {"https://example.com/\x80", false},             // a stray byte above ASCII
     };
     for (const Case& c : cases) EXPECT_EQ(engine::isAllowedLink(c.url), c.allowed) << "'" << c.url << "'";
 }
