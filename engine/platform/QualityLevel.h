@@ -12,6 +12,7 @@ struct QualityLevel {
     int msaaSamples = 1;      // 1 = no multisampling
     float renderScale = 1.f;  // the 3D view's resolution relative to the window (the UI is always full size)
     bool depthPrepass = false;  // depth first, so that hidden pixels are never shaded: pays at full size
+    bool perPixelLighting = true;  // false: lit at the vertices, a fraction of the work per pixel
     friend bool operator==(const QualityLevel&, const QualityLevel&) = default;
 };
 

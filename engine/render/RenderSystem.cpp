@@ -76,12 +76,18 @@ void RenderSystem::render(World& world) {
         configuredSize_ = drawable;
     }
 
+    // The UI first: when it covers the screen, the 3D view beneath it is not drawn at all.
+    static const UiDrawList kNoUi;
+    const UiDrawList* list = world.get<UiDrawList>();
+    ui_->prepare(list ? *list : kNoUi, targets_.outputSize());
+
     const RenderScene& scene = RenderScene::of(world);
-    if (const Camera* camera = viewingCamera(world, scene)) {
+    const Camera* camera = ui_->coversScreen() ? nullptr : viewingCamera(world, scene);
+    if (camera) {
         scene_->render(scene, *camera, Light::main(world), targets_.sceneFramebuffer(), targets_.sceneSize(),
-                       quality_, stats_);
+                       targets_.samples(), quality_, stats_);
         targets_.resolveScene();
-    } else {
+    } else if (!ui_->coversScreen()) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
         glViewport(0, 0, drawable.x, drawable.y);
         glClearColor(0.f, 0.f, 0.f, 1.f);
@@ -89,10 +95,8 @@ void RenderSystem::render(World& world) {
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
-    if (auto* list = world.get<UiDrawList>()) {
-        // The UI rewrites the list every frame, reusing its buffers; it is not cleared here.
-        stats_.uiTriangles = ui_->draw(*list, targets_.outputSize(), stats_.drawCalls);
-    }
+    // The UI rewrites the list every frame, reusing its buffers; it is not cleared here.
+    stats_.uiTriangles = ui_->draw(stats_.drawCalls);
     targets_.presentToWindow();
     window_->swapBuffers();
     drewFrame_ = true;

@@ -80,6 +80,7 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
     spriteFog_ = sprite_.uniform("u_fog");
     spriteFogColor_ = sprite_.uniform("u_fogColor");
     spriteTexture_ = sprite_.uniform("u_texture");
+    spriteAlphaCut_ = sprite_.uniform("u_alphaCut");
     shadowMap_.configure(0);
 
     glBindVertexArray(spriteVertexArray_.id());
@@ -104,7 +105,8 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
 SceneRenderer::LitProgram::LitProgram(GlApi api, int variant)
     : program("lit", api, shaders::litVertex, shaders::litFragment,
               std::string("#define TEXTURED ") + ((variant & kTextured) ? "1" : "0") + "\n#define UNLIT " +
-                  ((variant & kUnlit) ? "1" : "0") + "\n#define FOG " + ((variant & kFog) ? "1" : "0") +
+                  ((variant & kUnlit) ? "1" : "0") + "\n#define VERTEX_LIT " + ((variant & kVertexLit) ? "1" : "0") +
+                  "\n#define FOG " + ((variant & kFog) ? "1" : "0") +
                   "\n#define SHADOW_TAPS " + ((variant & kTaps4) ? "4" : (variant & kTaps1) ? "1" : "0") + "\n") {
     model = program.uniform("u_model");
     normalMatrix = program.uniform("u_normalMatrix");
@@ -136,7 +138,8 @@ SceneRenderer::LitProgram& SceneRenderer::litProgram(int variant) {
 
 void SceneRenderer::useLit(int materialVariant) {
     // Unlit parts have no use for shadows.
-    const int variant = materialVariant | ((materialVariant & kUnlit) ? (frameVariant_ & kFog) : frameVariant_);
+    const int variant =
+        materialVariant | ((materialVariant & kUnlit) ? (frameVariant_ & (kFog | kVertexLit)) : frameVariant_);
     LitProgram& p = litProgram(variant);
     if (&p == current_) return;
     current_ = &p;
@@ -267,7 +270,7 @@ void SceneRenderer::drawParts(const std::vector<Part>& parts, RenderStats& stats
 }
 
 void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const Light* light, GLuint framebuffer,
-                           glm::ivec2 size, const QualityLevel& quality, RenderStats& stats) {
+                           glm::ivec2 size, int samples, const QualityLevel& quality, RenderStats& stats) {
     ++frame_;
     if (frame_ % 300 == 0) meshes_.dropUnused();
     const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
@@ -313,7 +316,8 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
                 shadows ? fit.texelWorld / fit.depthRange : 0.f, 0.f};
     const glm::vec3 fogColor = linear(clear);
     f.fog = {fogColor, std::max(camera.fogDensity, 0.f)};
-    frameVariant_ = (camera.fogDensity > 0.f ? kFog : 0) | (shadows ? (quality.shadowTaps >= 4 ? kTaps4 : kTaps1) : 0);
+    frameVariant_ = (camera.fogDensity > 0.f ? kFog : 0) | (shadows ? (quality.shadowTaps >= 4 ? kTaps4 : kTaps1) : 0) |
+                    (quality.perPixelLighting ? 0 : kVertexLit);
     current_ = nullptr;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
@@ -342,7 +346,10 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
         current_ = nullptr;
     }
     drawParts(solid_, stats);
+    prepareBillboards(scene, camera, frustum);
+    drawBillboards(true, camera, viewProjection, samples, stats);
     if (!blended_.empty()) {
+        current_ = nullptr;
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -350,29 +357,39 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    drawBillboards(scene, camera, frustum, viewProjection, stats);
+    drawBillboards(false, camera, viewProjection, samples, stats);
+    stats.billboardsDrawn = static_cast<int>(billboardItems_.size());
     glBindVertexArray(0);
+    glBindSampler(0, 0);
 }
 
-void SceneRenderer::drawBillboards(const RenderScene& scene, const Camera& camera, const Frustum& frustum,
-                                   const glm::mat4& viewProjection, RenderStats& stats) {
+void SceneRenderer::prepareBillboards(const RenderScene& scene, const Camera& camera, const Frustum& frustum) {
     const glm::vec3 eye = camera.transform().position();
     billboardItems_.clear();
+    spriteBuffer_.clear();
+    cutoutCount_ = 0;
     for (const Billboard* b : scene.billboards()) {
         if (b->isDestroyed() || b->color.a <= 0.f) continue;
         const glm::vec3 p = b->worldPosition();
         const glm::vec2 s = b->worldSize();
         if (!frustum.intersectsSphere(p, glm::length(s))) continue;
         const glm::vec3 d = p - eye;
-        billboardItems_.push_back({p, glm::dot(d, d), sprites_.get(b->sprite).id(), b});
+        // A sprite at full alpha that covers (crowds, props) is drawn as a cut-out: its hidden
+        // pixels are rejected by the depth test instead of being blended over one another.
+        const bool cutout = !b->additive && b->color.a >= 1.f;
+        cutoutCount_ += cutout ? 1 : 0;
+        billboardItems_.push_back({p, glm::dot(d, d), sprites_.get(b->sprite).id(), b, cutout});
     }
     if (billboardItems_.empty()) return;
-    std::sort(billboardItems_.begin(), billboardItems_.end(), [](const Sprite& a, const Sprite& b) { return a.distance > b.distance; });
+    // Cut-outs first and near to far; then the blended ones far to near.
+    std::sort(billboardItems_.begin(), billboardItems_.end(), [](const Sprite& a, const Sprite& b) {
+        if (a.cutout != b.cutout) return a.cutout;
+        return a.cutout ? a.distance < b.distance : a.distance > b.distance;
+    });
 
     const glm::vec3 camRight = camera.transform().right(), camUp = camera.transform().up();
     glm::vec3 flatRight(camRight.x, 0.f, camRight.z);
     flatRight = glm::dot(flatRight, flatRight) > 1e-6f ? glm::normalize(flatRight) : glm::vec3(1, 0, 0);
-    spriteBuffer_.clear();
     for (const Sprite& s : billboardItems_) {
         const Billboard& b = *s.billboard;
         const glm::vec3 right = b.upright ? flatRight : camRight;
@@ -398,26 +415,43 @@ void SceneRenderer::drawBillboards(const RenderScene& scene, const Camera& camer
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                      indices.data(), GL_STATIC_DRAW);
     }
+}
 
+void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm::mat4& viewProjection, int samples,
+                                   RenderStats& stats) {
+    const std::size_t begin = cutouts ? 0 : cutoutCount_;
+    const std::size_t end = cutouts ? cutoutCount_ : billboardItems_.size();
+    if (begin == end) return;
+    const glm::vec3 eye = camera.transform().position();
+    glBindVertexArray(spriteVertexArray_.id());
     sprite_.use();
     glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform4f(spriteFog_, eye.x, eye.y, eye.z, std::max(camera.fogDensity, 0.f));
     glUniform3f(spriteFogColor_, camera.clearColor.r, camera.clearColor.g, camera.clearColor.b);
     glUniform1i(spriteTexture_, 0);
     glBindSampler(0, clampSampler_.id());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    // One draw per run of the same texture and blending, keeping the far-to-near order.
-    std::size_t runStart = 0;
-    for (std::size_t i = 1; i <= billboardItems_.size(); ++i) {
+    // Multisampled, a cut-out's alpha becomes its coverage: soft edges without sorting.
+    const bool alphaToCoverage = cutouts && samples > 1;
+    if (cutouts) {
+        glUniform1f(spriteAlphaCut_, alphaToCoverage ? 0.01f : 0.5f);
+        if (alphaToCoverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    } else {
+        glUniform1f(spriteAlphaCut_, 0.01f);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+    }
+    // One draw per run of the same texture and blending, keeping the order.
+    std::size_t runStart = begin;
+    for (std::size_t i = begin + 1; i <= end; ++i) {
         const Sprite& first = billboardItems_[runStart];
-        if (i < billboardItems_.size() && billboardItems_[i].texture == first.texture &&
+        if (i < end && billboardItems_[i].texture == first.texture &&
             billboardItems_[i].billboard->additive == first.billboard->additive)
             continue;
-        if (first.billboard->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (!cutouts) {
+            if (first.billboard->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, first.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((i - runStart) * 6), GL_UNSIGNED_INT,
@@ -425,11 +459,11 @@ void SceneRenderer::drawBillboards(const RenderScene& scene, const Camera& camer
         ++stats.drawCalls;
         runStart = i;
     }
-    stats.billboardsDrawn = static_cast<int>(billboardItems_.size());
+    if (alphaToCoverage) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    glBindSampler(0, 0);
+    glBindSampler(0, repeatSampler_.id());
 }
 
 }  // namespace engine

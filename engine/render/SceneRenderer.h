@@ -1,6 +1,7 @@
 #pragma once
-// Draws the 3D view of one camera: the shadow map of the light, the solid parts sorted by
-// texture and mesh, then blended parts and billboards from far to near.
+// Draws the 3D view of one camera: the shadow map of the light, the solid parts near to far
+// (after a depth pre-pass where the quality level asks for one), cut-out billboards near to
+// far with depth writes, then blended parts and blended billboards from far to near.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,9 +31,10 @@ class SceneRenderer {
 public:
     SceneRenderer(GlApi api, SpriteCache& sprites);
 
-    // Draws into `framebuffer` (of `size` pixels) at a quality level's shadow settings.
+    // Draws into `framebuffer` (of `size` pixels and `samples` samples a pixel) at a quality
+    // level's settings.
     void render(const RenderScene& scene, const Camera& camera, const Light* light, GLuint framebuffer, glm::ivec2 size,
-                const QualityLevel& quality, RenderStats& stats);
+                int samples, const QualityLevel& quality, RenderStats& stats);
 
     MeshCache& meshes() { return meshes_; }
 
@@ -50,6 +52,7 @@ private:
         float distance;
         GLuint texture;
         const Billboard* billboard;
+        bool cutout;  // fully opaque where drawn: depth-tested and written like a solid part
     };
     struct SpriteVertex {
         glm::vec3 position;
@@ -70,27 +73,29 @@ private:
         glm::vec3 toLight{0.f, 1.f, 0.f}, lightColor{1.f}, ambientSky{0.3f}, ambientGround{0.15f}, eye{0.f};
         glm::vec4 shadow{0.f}, fog{0.f};
     };
-    static constexpr int kTextured = 1, kUnlit = 2, kFog = 4, kTaps1 = 8, kTaps4 = 16;
+    static constexpr int kTextured = 1, kUnlit = 2, kFog = 4, kTaps1 = 8, kTaps4 = 16, kVertexLit = 32;
     LitProgram& litProgram(int variant);
     void useLit(int variant);
 
     void collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows, RenderStats& stats);
     void drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats);
     void drawParts(const std::vector<Part>& parts, RenderStats& stats);
-    void drawBillboards(const RenderScene& scene, const Camera& camera, const Frustum& frustum,
-                        const glm::mat4& viewProjection, RenderStats& stats);
+    // Collects, sorts and uploads the frame's billboards; then each kind is drawn on its own.
+    void prepareBillboards(const RenderScene& scene, const Camera& camera, const Frustum& frustum);
+    void drawBillboards(bool cutouts, const Camera& camera, const glm::mat4& viewProjection, int samples,
+                        RenderStats& stats);
 
     SpriteCache& sprites_;
     MeshCache meshes_;
     GlApi api_;
-    std::array<std::unique_ptr<LitProgram>, 32> lit_;
+    std::array<std::unique_ptr<LitProgram>, 64> lit_;
     LitProgram* current_ = nullptr;
     FrameLighting frameLighting_;
     int frameVariant_ = 0;  // fog and shadow switches of this frame
     ShaderProgram depth_;
     ShaderProgram sprite_;
     GLint depthModel_ = -1, depthViewProjection_ = -1;
-    GLint spriteViewProjection_ = -1, spriteFog_ = -1, spriteFogColor_ = -1, spriteTexture_ = -1;
+    GLint spriteViewProjection_ = -1, spriteFog_ = -1, spriteFogColor_ = -1, spriteTexture_ = -1, spriteAlphaCut_ = -1;
     GlObject repeatSampler_;
     GlObject clampSampler_;
     ShadowMap shadowMap_;
@@ -104,6 +109,7 @@ private:
     std::vector<Part> casters_;
     std::vector<Sprite> billboardItems_;
     std::vector<SpriteVertex> spriteBuffer_;
+    std::size_t cutoutCount_ = 0;  // the cut-outs lead the billboard list
     std::uint64_t frame_ = 0;
 };
 

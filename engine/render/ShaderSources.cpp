@@ -2,7 +2,7 @@
 
 namespace engine::shaders {
 
-// Variants are chosen with TEXTURED, UNLIT, SHADOW_TAPS (0, 1 or 4) and FOG, so that a part
+// Variants are chosen with TEXTURED, UNLIT, VERTEX_LIT, SHADOW_TAPS (0, 1 or 4) and FOG, so that a part
 // pays only for what it uses: on software renderers and small phones the fragment work is
 // the frame's cost.
 const char* const litVertex = R"(
@@ -23,6 +23,20 @@ out vec2 v_uv;
 uniform mat4 u_lightViewProjection;
 out vec3 v_shadowCoord;
 #endif
+#if VERTEX_LIT
+// The light worked out at the corners and spread over the faces: the cheap path for weak
+// devices, where a pixel's work is the frame's cost.
+uniform float u_specular;
+uniform vec3 u_toLight;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+uniform vec3 u_cameraPosition;
+uniform vec4 u_fog;
+out vec3 v_diffuse;   // times the albedo
+out vec3 v_added;     // highlight and rim
+out float v_fogKeep;  // share of the surface's own colour left after the fog
+#endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_worldPosition = world.xyz;
@@ -32,6 +46,19 @@ void main() {
 #endif
 #if SHADOW_TAPS > 0
     v_shadowCoord = (u_lightViewProjection * world).xyz * 0.5 + 0.5;
+#endif
+#if VERTEX_LIT
+    vec3 n = normalize(v_normal);
+    vec3 toEye = normalize(u_cameraPosition - world.xyz);
+    float diffuse = max(dot(n, u_toLight), 0.0);
+    float h = max(dot(n, normalize(u_toLight + toEye)), 0.0);
+    h *= h;
+    h *= h;
+    h *= h;
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    v_diffuse = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_lightColor * diffuse;
+    v_added = u_lightColor * (h * h * h * u_specular) + (edge * edge * edge * 0.3) * u_ambientSky;
+    v_fogKeep = exp(-u_fog.a * length(u_cameraPosition - world.xyz));
 #endif
     gl_Position = u_viewProjection * world;
 }
@@ -82,6 +109,12 @@ float lightReaching(vec3 n) {
 }
 #endif
 
+#if VERTEX_LIT
+in vec3 v_diffuse;
+in vec3 v_added;
+in float v_fogKeep;
+#endif
+
 void main() {
     vec4 base = u_color;
 #if TEXTURED
@@ -90,6 +123,8 @@ void main() {
     vec3 albedo = base.rgb * base.rgb;
 #if UNLIT
     vec3 color = albedo + u_emissive;
+#elif VERTEX_LIT
+    vec3 color = albedo * v_diffuse + v_added + u_emissive;
 #else
     vec3 n = normalize(v_normal);
     vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
@@ -109,7 +144,9 @@ void main() {
     vec3 color = albedo * (ambient + u_lightColor * (diffuse * lit)) + u_lightColor * (highlight * lit)
                + (edge * edge * edge * 0.3) * u_ambientSky + u_emissive;
 #endif
-#if FOG
+#if FOG && VERTEX_LIT
+    color = mix(u_fog.rgb, color, v_fogKeep);
+#elif FOG
     color = mix(u_fog.rgb, color, exp(-u_fog.a * length(u_cameraPosition - v_worldPosition)));
 #endif
     o_color = vec4(sqrt(max(color, vec3(0.0))), base.a);
@@ -157,10 +194,11 @@ in vec4 v_color;
 in float v_fog;
 uniform sampler2D u_texture;
 uniform vec3 u_fogColor;  // sRGB
+uniform float u_alphaCut;  // below it nothing is drawn: a hard edge for cut-outs, 0.01 when blended
 layout(location = 0) out vec4 o_color;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
-    if (c.a < 0.01) discard;
+    if (c.a < u_alphaCut) discard;
     o_color = vec4(mix(u_fogColor, c.rgb, v_fog), c.a);
 }
 )";

@@ -2,11 +2,20 @@
 
 namespace engine {
 
+namespace {
+bool allOpaque(const Image& image) {
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255) return false;
+    return true;
+}
+}  // namespace
+
 Texture Texture::fromImage(const Image& image) {
     Texture t;
     t.texture_ = GlObject::create(GlKind::Texture);
     t.width_ = image.width;
     t.height_ = image.height;
+    t.opaque_ = allOpaque(image);
     glBindTexture(GL_TEXTURE_2D, t.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

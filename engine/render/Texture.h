@@ -18,11 +18,14 @@ public:
     GLuint id() const { return texture_.id(); }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Every texel fully opaque: what it covers can be drawn without blending.
+    bool opaque() const { return opaque_; }
 
 private:
     GlObject texture_;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/UiRenderer.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/ShaderSources.h"
@@ -35,33 +36,85 @@ UiRenderer::UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text)
     runs_.reserve(128);
 }
 
-void UiRenderer::addRun(GLuint texture, std::size_t first) {
-    const std::size_t count = buffer_.size() - first;
-    if (count == 0) return;
-    if (!runs_.empty() && runs_.back().texture == texture && runs_.back().first + runs_.back().count == first)
-        runs_.back().count += count;
-    else
-        runs_.push_back({texture, first, count});
+namespace {
+
+bool opaqueColours(const std::vector<UiVertex>& vertices, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (vertices[i].color.a < 1.f) return false;
+    return true;
 }
 
-int UiRenderer::draw(const UiDrawList& list, glm::ivec2 size, int& drawCalls) {
-    if (list.commands().empty()) return 0;
+// Two triangles making one axis-aligned rectangle over the whole screen.
+bool fillsScreen(const std::vector<UiVertex>& v, glm::ivec2 size) {
+    if (v.size() != 6) return false;
+    glm::vec2 lo = v[0].position, hi = v[0].position;
+    for (const UiVertex& p : v) {
+        lo = glm::min(lo, p.position);
+        hi = glm::max(hi, p.position);
+    }
+    for (const UiVertex& p : v)
+        if ((p.position.x != lo.x && p.position.x != hi.x) || (p.position.y != lo.y && p.position.y != hi.y)) return false;
+    // The two triangles must not share a side's corner pair the wrong way round: they cover
+    // the rectangle when their areas add up to it.
+    const auto area = [&](int i) {
+        const glm::vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    };
+    const float whole = (hi.x - lo.x) * (hi.y - lo.y);
+    return lo.x <= 0.f && lo.y <= 0.f && hi.x >= static_cast<float>(size.x) && hi.y >= static_cast<float>(size.y) &&
+           std::abs(area(0) + area(3) - whole) <= whole * 1e-4f && area(0) > 0.f && area(3) > 0.f;
+}
+
+}  // namespace
+
+void UiRenderer::addRun(GLuint texture, bool blended, std::size_t first) {
+    const std::size_t count = buffer_.size() - first;
+    if (count == 0) return;
+    if (!runs_.empty() && runs_.back().texture == texture && runs_.back().blended == blended &&
+        runs_.back().first + runs_.back().count == first)
+        runs_.back().count += count;
+    else
+        runs_.push_back({texture, blended, first, count});
+}
+
+std::size_t UiRenderer::firstVisible(const UiDrawList& list, glm::ivec2 size) {
+    const auto& commands = list.commands();
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const UiDrawCommand& c = commands[i];
+        if (c.kind == UiDrawCommand::Kind::Triangles && fillsScreen(c.vertices, size) &&
+            opaqueColours(c.vertices, c.vertices.size()) && sprites_.get(c.sprite).opaque())
+            return i;
+    }
+    return 0;
+}
+
+void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
     buffer_.clear();
     runs_.clear();
+    size_ = size;
+    const auto& commands = list.commands();
+    const std::size_t start = firstVisible(list, size);
+    coversScreen_ = start < commands.size() && commands[start].kind == UiDrawCommand::Kind::Triangles &&
+                    fillsScreen(commands[start].vertices, size);
     text_.beginFrame();
-    for (const UiDrawCommand& command : list.commands()) {
+    for (std::size_t i = start; i < commands.size(); ++i) {
+        const UiDrawCommand& command = commands[i];
         const std::size_t first = buffer_.size();
         if (command.kind == UiDrawCommand::Kind::Text) {
             if (command.text.empty()) continue;
             text_.layout(command, buffer_);
-            addRun(atlasTexture_.id(), first);
+            addRun(atlasTexture_.id(), true, first);
         } else {
             // Only whole triangles.
             const std::size_t n = command.vertices.size() / 3 * 3;
+            const Texture& texture = sprites_.get(command.sprite);
             buffer_.insert(buffer_.end(), command.vertices.begin(), command.vertices.begin() + static_cast<std::ptrdiff_t>(n));
-            addRun(sprites_.get(command.sprite).id(), first);
+            addRun(texture.id(), !(texture.opaque() && opaqueColours(command.vertices, n)), first);
         }
     }
+}
+
+int UiRenderer::draw(int& drawCalls) {
     if (buffer_.empty()) return 0;
 
     GlyphAtlas& atlas = text_.atlas();
@@ -70,20 +123,26 @@ int UiRenderer::draw(const UiDrawList& list, glm::ivec2 size, int& drawCalls) {
         atlas.markClean();
     }
 
-    glViewport(0, 0, size.x, size.y);
+    glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     // Alpha is kept opaque in the frame so screenshots show what the window shows.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     program_.use();
-    glUniform2f(screenSize_, static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform2f(screenSize_, static_cast<float>(size_.x), static_cast<float>(size_.y));
     glUniform1i(textureUniform_, 0);
     glBindSampler(0, sampler_.id());
     glBindVertexArray(vertexArray_.id());
     vertices_.upload(buffer_.data(), buffer_.size() * sizeof(UiVertex));
     glActiveTexture(GL_TEXTURE0);
+    bool blending = false;
+    glDisable(GL_BLEND);
     for (const Run& run : runs_) {
+        if (run.blended != blending) {
+            if (run.blended) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blending = run.blended;
+        }
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++drawCalls;

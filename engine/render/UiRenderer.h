@@ -1,7 +1,9 @@
 #pragma once
 // Draws the UI draw list over the frame: triangles in list order, textured by sprite or
-// plain, and text through the glyph atlas. Neighbouring commands with the same texture share
-// one draw call.
+// plain, and text through the glyph atlas. Neighbouring commands with the same texture and
+// blending share one draw call. Opaque quads (an opaque sprite at full alpha) are drawn
+// without blending, and nothing under the last opaque quad that fills the screen is drawn:
+// on software renderers and tiled phone GPUs both save the reading of the frame below.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,15 +23,22 @@ class UiRenderer {
 public:
     UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text);
 
-    // Draws into the bound framebuffer of `size` pixels; returns the triangles drawn.
-    int draw(const UiDrawList& list, glm::ivec2 size, int& drawCalls);
+    // Lays the list out for a frame of `size` pixels; call before draw().
+    void prepare(const UiDrawList& list, glm::ivec2 size);
+    // The prepared UI hides everything beneath it: the 3D view need not be drawn.
+    bool coversScreen() const { return coversScreen_; }
+    // Draws the prepared UI into the bound framebuffer; returns the triangles drawn.
+    int draw(int& drawCalls);
 
 private:
     struct Run {
         GLuint texture;
+        bool blended;
         std::size_t first, count;  // vertices
     };
-    void addRun(GLuint texture, std::size_t first);
+    void addRun(GLuint texture, bool blended, std::size_t first);
+    // Where drawing starts: the last command that is an opaque quad over the whole screen.
+    std::size_t firstVisible(const UiDrawList& list, glm::ivec2 size);
 
     SpriteCache& sprites_;
     TextLayout& text_;
@@ -41,6 +50,8 @@ private:
     StreamBuffer vertices_{GL_ARRAY_BUFFER};
     std::vector<UiVertex> buffer_;
     std::vector<Run> runs_;
+    glm::ivec2 size_{0};
+    bool coversScreen_ = false;
 };
 
 }  // namespace engine
