@@ -6,6 +6,7 @@
 
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/EffectPool.h"
 
 namespace game {
 
@@ -25,6 +26,19 @@ void EffectBurst::onStart() {
     for (auto* b : object().componentsInChildren<engine::Billboard>(true)) parts_.push_back({b, nullptr, b->color.a});
     for (auto* m : object().componentsInChildren<engine::MeshRenderer>(true))
         parts_.push_back({nullptr, m, m->material.color.a});
+    startVelocity_ = velocity;
+    startSpin_ = spin;
+    transform().setLocalScale(glm::vec3(startScale));
+}
+
+void EffectBurst::restart() {
+    age_ = 0.f;
+    velocity = startVelocity_;
+    spin = startSpin_;
+    for (auto& part : parts_) {
+        if (auto* b = part.billboard.get()) b->color.a = part.alpha;
+        if (auto* m = part.mesh.get()) m->material.color.a = part.alpha;
+    }
     transform().setLocalScale(glm::vec3(startScale));
 }
 
@@ -56,7 +70,7 @@ void EffectBurst::onFrame() {
         if (auto* b = part.billboard.get()) b->color.a = part.alpha * (1.f - fade);
         if (auto* m = part.mesh.get()) m->material.color.a = part.alpha * (1.f - fade);
     }
-    if (t >= 1.f && DestroyOnFinish) world().destroy(object());
+    if (t >= 1.f && DestroyOnFinish) EffectPool::finish(object());
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The life of a short visual effect (a spark, a dust puff, a flying splinter): it grows from
 // one scale to another, drifts and falls, and fades out over the end of its life. Its own
-// TimeToLive (or DestroyOnFinish here) removes it.
+// TimeToLive (or DestroyOnFinish here) removes it, or puts it back in the effect pool.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,6 +29,8 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    // From the beginning again, as the effect pool shows it anew.
+    void restart();
 
     static void describe(engine::Describe<EffectBurst>& d);
 
@@ -40,6 +42,8 @@ private:
     };
     std::vector<Fading> parts_;
     float age_ = 0.f;
+    glm::vec3 startVelocity_{0.f};
+    glm::vec3 startSpin_{0.f};
 };
 
 }  // namespace game

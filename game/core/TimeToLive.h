@@ -1,5 +1,6 @@
 #pragma once
-// Removes its object a while after it starts: effects, debris, spent projectiles.
+// Removes its object a while after it starts: effects, debris, spent projectiles. An effect
+// of the effect pool is put back to rest instead, and restarted when it is shown again.
 #include "engine/core/World.h"
 
 namespace game {
@@ -9,7 +10,11 @@ public:
     float LifeTime = 1.f;
 
     void onStart() override { callLater("DestroyGO", LifeTime); }
-    void DestroyGO() { world().destroy(object()); }
+    void DestroyGO();
+    void restart() {
+        cancelCalls("DestroyGO");
+        callLater("DestroyGO", LifeTime);
+    }
 
     static void describe(engine::Describe<TimeToLive>& d) {
         d.field("LifeTime", &TimeToLive::LifeTime).method("DestroyGO", &TimeToLive::DestroyGO);

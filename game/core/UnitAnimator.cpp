@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/EffectPool.h"
 #include "game/core/FighterLinks.h"
 #include "game/core/MathUtilities.h"
 #include "game/core/PlayerCombat.h"
@@ -60,7 +61,8 @@ void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
 
 void UnitAnimator::showEffect(const engine::TemplateRef& effect, float height) {
     if (!effect) return;
-    world().instantiate(*effect.get(), transform().position() + glm::vec3(0.f, height, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    EffectPool::of(world()).show(world(), *effect.get(), transform().position() + glm::vec3(0.f, height, 0.f),
+                                 glm::quat(1.f, 0.f, 0.f, 0.f));
 }
 
 void UnitAnimator::ShowHitEffect() { showEffect(HitEffect, kHitEffectHeight); }

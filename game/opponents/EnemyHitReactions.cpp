@@ -5,6 +5,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/core/EffectPool.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/opponents/CamShake.h"
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
@@ -159,7 +160,7 @@ engine::Sequence EnemyActions::GroundHit() {
 }
 
 void EnemyActions::ShowHitEffectAtPosition(const glm::vec3& pos) {
-    world().instantiate("HitEffect", pos, glm::quat(1.f, 0.f, 0.f, 0.f));
+    EffectPool::of(world()).show(world(), "HitEffect", pos, glm::quat(1.f, 0.f, 0.f, 0.f));
 }
 
 }  // namespace game

@@ -1,0 +1,71 @@
+#include "game/core/EffectPool.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "game/core/EffectBurst.h"
+#include "game/core/TimeToLive.h"
+
+namespace game {
+
+EffectPool& EffectPool::of(engine::World& world) {
+    if (auto* pool = world.get<EffectPool>()) return *pool;
+    return world.emplace<EffectPool>();
+}
+
+void EffectPool::dropDestroyed() {
+    // Effects go with the scene they were shown in.
+    std::erase_if(effects_, [](const Effect& e) { return !e.object.get() || e.object.get()->isBeingDestroyed(); });
+}
+
+engine::Object& EffectPool::show(engine::World& world, const engine::Template& effect, const glm::vec3& position,
+                                 const glm::quat& rotation) {
+    dropDestroyed();
+    for (Effect& e : effects_) {
+        if (!e.resting || e.source != &effect) continue;
+        engine::Object& o = *e.object.get();
+        e.resting = false;
+        o.transform().setPosition(position);
+        o.transform().setRotation(rotation);
+        o.setActive(true);
+        if (auto* burst = o.component<EffectBurst>()) burst->restart();
+        if (auto* life = o.component<TimeToLive>()) life->restart();
+        return o;
+    }
+    engine::Object& o = world.instantiate(effect, position, rotation);
+    effects_.push_back({&effect, o.ref(), false});
+    return o;
+}
+
+engine::Object* EffectPool::show(engine::World& world, std::string_view effectName, const glm::vec3& position,
+                                 const glm::quat& rotation) {
+    // A template shown before is found without asking the resources (and building a key).
+    for (const Effect& e : effects_)
+        if (e.source->name() == effectName && e.object.get()) return &show(world, *e.source, position, rotation);
+    const auto effect = world.resources().findTemplate(effectName);
+    if (!effect) return world.instantiate(effectName, position, rotation);  // logs the missing name
+    return &show(world, *effect, position, rotation);
+}
+
+bool EffectPool::release(engine::Object& object) {
+    for (Effect& e : effects_) {
+        if (e.object.get() != &object) continue;
+        if (!e.resting) {
+            e.resting = true;
+            object.setActive(false);
+        }
+        return true;
+    }
+    return false;
+}
+
+void EffectPool::finish(engine::Object& object) {
+    auto* pool = object.world().get<EffectPool>();
+    if (!pool || !pool->release(object)) object.world().destroy(object);
+}
+
+int EffectPool::resting() const {
+    return static_cast<int>(std::count_if(effects_.begin(), effects_.end(), [](const Effect& e) { return e.resting; }));
+}
+
+}  // namespace game
