@@ -31,6 +31,9 @@ struct RunOptions {
     int windowWidth = 1280;  // --window WxH: the window, or the hidden one of headless pictures
     int windowHeight = 720;
     bool hiddenWindow = false;  // draw without showing a window (screenshots of headless runs)
+    std::string configUrl;     // empty: the remote configuration endpoint of assets/services.json
+    std::string analyticsUrl;  // empty: the analytics collector of assets/services.json
+    std::string adNetworksFile;  // empty: the "ads" section of assets/services.json drives the test ad networks
 };
 
 // Parses argv; on --help or an error prints the usage or the problem and returns the exit code.

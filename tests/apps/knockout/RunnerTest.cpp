@@ -1,38 +1,18 @@
 // The knockout executable, headless: exit codes, error lines and reproducible logs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "KnockoutProcess.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-struct Run {
-    int exitCode;
-    std::string output;  // standard output and error
-};
-
-Run runKnockout(const std::string& arguments) {
-    const std::string command = std::string(KA_KNOCKOUT_EXE) + " " + arguments + " 2>&1";
-    Run run{0, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int status = pipe ? pclose(pipe) : -1;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using knockout_test::readFile;
+using knockout_test::runKnockout;
 
 struct RunnerTest : ::testing::Test {
     void SetUp() override {
@@ -73,7 +53,8 @@ TEST_F(RunnerTest, BadStartsEndWithOneClearLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto run = runKnockout(common() + " " + c.arguments);
+        // The error line on standard error; the log (standard output) may say more.
+        const auto run = runKnockout(common() + " " + c.arguments, "2>&1 >/dev/null");
         EXPECT_NE(run.exitCode, 0);
         EXPECT_EQ(run.output.rfind(c.expected, 0), 0u) << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
