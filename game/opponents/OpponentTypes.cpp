@@ -7,6 +7,8 @@
 #include "game/opponents/ChangeCam_EG12.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/EnemyWaveSystem.h"
+#include "game/opponents/EngagementPressure.h"
+#include "game/opponents/FightFraming.h"
 #include "game/opponents/HandPointer.h"
 #include "game/opponents/KillBox.h"
 #include "game/opponents/OpponentRegistry.h"
@@ -19,6 +21,7 @@ void registerOpponentTypes() {
     auto& types = engine::TypeRegistry::global();
     types.add<EnemyActions>("EnemyActions");
     types.add<EnemyAI>("EnemyAI");
+    types.add<EngagementPressure>("EngagementPressure");
     types.add<EnemyWaveSystem>("EnemyWaveSystem");
     types.add<AreaColliderTrigger>("AreaColliderTrigger");
     types.add<KillBox>("KillBox");
@@ -26,6 +29,7 @@ void registerOpponentTypes() {
     types.add<Opponents_EG12>("Opponents_EG12");
     types.add<PlayersFight_EG12>("PlayersFight_EG12");
     types.add<CameraFollow>("CameraFollow");
+    types.add<FightFraming>("FightFraming");
     types.add<CamShake>("CamShake");
     types.add<CamSlowMotionDelay_agwrhone>("CamSlowMotionDelay_agwrhone");
     types.add<ChangeCam_EG12>("ChangeCam_EG12");

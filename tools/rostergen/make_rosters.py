@@ -392,6 +392,8 @@ def level_opponent(level, o):
             {"type": "RigidBody", "mass": 75, "freezeRotation": True},
             {"type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "centre": [0, 0.9, 0]},
             ai,
+            # Whatever its tactic, it presses the attack on a player who only waits.
+            {"type": "EngagementPressure"},
             {"type": "Health_agwrhone", "MaxHp": o["hp"], "CurrentHp": o["hp"]},
         ],
         "children": [{

@@ -4,6 +4,7 @@
 
 #include "game/core/PlayerMovement.h"
 #include "game/core/PlayerSpawn_sh12.h"
+#include "game/core/Health_agwrhone.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/Opponents_EG12.h"
 #include "game/shell/PrefKeys.h"
@@ -55,7 +56,8 @@ TEST(Scenario, WinThenNextOpensTheNextLevel) {
     const std::string firstOpponent = m.opponentAI()->enemyName;
     EXPECT_TRUE(m.shown("OpponentName") && !m.object("OpponentName")->component<engine::UiText>()->text.empty());
     m.knockOut(*game::Opponents_EG12::Opponent);
-    ASSERT_TRUE(m.runUntil([&] { return m.shown("LevelComplete"); }, 6.0));
+    // Five seconds of the match, stretched by the knock-out's slow motion.
+    ASSERT_TRUE(m.runUntil([&] { return m.shown("LevelComplete"); }, 8.0));
     EXPECT_TRUE(m.controller().sucessPanel->activeInHierarchy());
     EXPECT_TRUE(log.contains("EnemyRound1"));
     EXPECT_TRUE(log.contains("P"));
@@ -82,7 +84,7 @@ TEST(Scenario, LossShowsGameOver) {
     m.startAndCheckTheHold();
     engine::LogCapture log;
     m.knockOut(*game::PlayerSpawn_sh12::instance->player);
-    ASSERT_TRUE(m.runUntil([&] { return m.shown("GameOver"); }, 6.0));
+    ASSERT_TRUE(m.runUntil([&] { return m.shown("GameOver"); }, 8.0));
     EXPECT_FALSE(m.shown("LevelComplete"));
     EXPECT_TRUE(log.contains("playerRound1"));
     EXPECT_TRUE(log.contains("E"));
@@ -147,6 +149,33 @@ TEST(Scenario, SwapPanelPutsThePickedFighterInTheRing) {
     EXPECT_FALSE(before->activeSelf()) << "the old fighter is put aside";
     m.frame();
     EXPECT_EQ(m.object("Portrait")->component<engine::UiImage>()->sprite, "ui_portrait_volt");
+}
+
+// The first four levels field opponents that keep their distance; a player who only waits
+// must still be fought, and on the first level lose in the end.
+TEST(Scenario, AWaitingPlayerIsAttackedOnTheCautiousLevels) {
+    for (const int level : {0, 2, 3}) {
+        MatchWorld m;
+        m.prefs->setInt(game::prefkeys::LevelNumber, level);
+        m.world.loadSceneNow("Game_myown");
+        m.adoptInterface();
+        m.frame();
+        ASSERT_TRUE(game::Opponents_EG12::Opponent);
+        auto* ai = game::Opponents_EG12::Opponent->component<game::EnemyAI>();
+        ASSERT_NE(ai->enemyTactic, game::ENEMYTACTIC::ENGAGE) << "level " << level << " is a cautious one";
+        m.play("+1 click 100 on StartButton\n");
+        auto* health = game::PlayerSpawn_sh12::instance->player->component<game::Health_agwrhone>();
+        const int full = health->CurrentHp;
+        EXPECT_TRUE(m.runUntil([&] { return health->CurrentHp < full; }, 25.0)) << "level " << level;
+    }
+}
+
+TEST(Scenario, AWaitingPlayerLosesTheFirstLevel) {
+    Match m;
+    m.play("+1 click 100 on StartButton\n");
+    EXPECT_TRUE(m.runUntil([&] { return m.shown("GameOver"); }, 240.0, 1.0 / 30))
+        << "the opponent kept its distance from a player who never moved";
+    EXPECT_FALSE(m.shown("LevelComplete"));
 }
 
 }  // namespace
