@@ -1,0 +1,119 @@
+// Every screen at every shape: the fight's HUD, the character selection and the level grid
+// laid out at 4:3, 16:9 and 21:9, as the runner lays them out with --window. The widgets a
+// player has to see or press stay inside the screen and clear of each other.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiRect.h"
+#include "tests/game/menus/MenuRun.h"
+
+namespace menus_test {
+namespace {
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+
+class ShapedRun {
+public:
+    ShapedRun(const std::string& scene, Shape shape) : dataDir_(freshDataDir()) {
+        resetRunState();
+        knockout::RunOptions options;
+        options.headless = true;
+        options.dataDir = dataDir_.string();
+        options.scene = scene;
+        options.windowWidth = shape.width;
+        options.windowHeight = shape.height;
+        runtime_ = std::make_unique<knockout::Runtime>(options);
+        runtime_->start();
+        runtime_->runFrames(1);
+    }
+    ~ShapedRun() {
+        runtime_.reset();
+        resetRunState();
+        std::error_code ignored;
+        fs::remove_all(dataDir_, ignored);
+    }
+    engine::World& world() { return runtime_->world(); }
+    void seconds(double s) { runtime_->runFrames(static_cast<int>(s * 60.0 + 0.5)); }
+    void tap(const std::string& name) {
+        world().get<engine::InputSystem>()->playScript(
+            engine::InputScript::parse("+1 click 100 on \"" + name + "\"\n", "shapes.input"));
+        runtime_->runFrames(3);
+    }
+
+private:
+    fs::path dataDir_;
+    std::unique_ptr<knockout::Runtime> runtime_;
+};
+
+struct Box {
+    std::string name;
+    glm::vec2 min, max;
+};
+
+// The named widgets, each visible, inside the screen and overlapping none of the others.
+void expectLaidOutApart(ShapedRun& run, Shape shape, const std::vector<std::string>& names) {
+    const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    std::vector<Box> boxes;
+    for (const std::string& name : names) {
+        engine::Object* o = run.world().findObject(name);
+        ASSERT_NE(o, nullptr) << name << " is not shown at " << where;
+        const auto* rect = o->component<engine::UiRect>();
+        ASSERT_TRUE(rect && rect->hasLayout()) << name << " at " << where;
+        const Box b{name, rect->pixelMin(), rect->pixelMax()};
+        EXPECT_GE(b.min.x, -0.5f) << name << " is cut off on the left at " << where;
+        EXPECT_GE(b.min.y, -0.5f) << name << " is cut off at the top at " << where;
+        EXPECT_LE(b.max.x, shape.width + 0.5f) << name << " is cut off on the right at " << where;
+        EXPECT_LE(b.max.y, shape.height + 0.5f) << name << " is cut off at the bottom at " << where;
+        for (const Box& other : boxes) {
+            const bool apart = b.max.x <= other.min.x + 0.5f || other.max.x <= b.min.x + 0.5f ||
+                               b.max.y <= other.min.y + 0.5f || other.max.y <= b.min.y + 0.5f;
+            EXPECT_TRUE(apart) << name << " overlaps " << other.name << " at " << where;
+        }
+        boxes.push_back(b);
+    }
+}
+
+TEST(ScreenShapes, TheFightHudAndControlsFitEveryShape) {
+    for (const Shape shape : kShapes) {
+        ShapedRun run("Game_myown", shape);
+        run.tap("StartButton");
+        run.seconds(1.0);
+        expectLaidOutApart(run, shape,
+                           {"PlayerBar", "OpponentBar", "PauseButton", "CameraButton", "SwapButton", "Joystick",
+                            "PunchButton", "KickButton", "JumpButton", "DefendButton"});
+    }
+}
+
+TEST(ScreenShapes, TheCharacterSelectionFitsEveryShape) {
+    for (const Shape shape : kShapes) {
+        ShapedRun run("CharacterSelection_myown", shape);
+        run.seconds(3.0);  // past the loading panel
+        expectLaidOutApart(run, shape, {"Title", "HeroCard", "RobotCard", "BackToMenu", "HelpStep1"});
+        run.tap("HeroCard");
+        run.tap("PortraitVolt");
+        run.seconds(1.0);
+        expectLaidOutApart(run, shape,
+                           {"Title", "PortraitCrimson", "PortraitVolt", "PortraitShade", "BackToTeams", "Continue"});
+    }
+}
+
+TEST(ScreenShapes, TheLevelGridFitsEveryShape) {
+    std::vector<std::string> widgets = {"BackButton", "Title", "NextFightButton"};
+    for (int level = 1; level <= 10; ++level) widgets.push_back("Level" + std::to_string(level) + "Button");
+    for (const Shape shape : kShapes) {
+        ShapedRun run("LevelSelection", shape);
+        run.seconds(1.0);
+        expectLaidOutApart(run, shape, widgets);
+    }
+}
+
+}  // namespace
+}  // namespace menus_test
