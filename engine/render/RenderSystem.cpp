@@ -96,7 +96,7 @@ void RenderSystem::render(World& world) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
     // The UI rewrites the list every frame, reusing its buffers; it is not cleared here.
-    stats_.uiTriangles = ui_->draw(stats_.drawCalls);
+    stats_.uiTriangles = ui_->draw(targets_.outputFramebuffer(), stats_.drawCalls);
     targets_.presentToWindow();
     window_->swapBuffers();
     drewFrame_ = true;

@@ -218,13 +218,20 @@ void main() {
 }
 )";
 
+// TEXTURED 0 for plain colour (panels, dimmers, bars): no texture read at all.
 const char* const uiFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
-uniform sampler2D u_texture;
 layout(location = 0) out vec4 o_color;
+#if TEXTURED
+uniform sampler2D u_texture;
+#endif
 void main() {
+#if TEXTURED
     o_color = texture(u_texture, v_uv) * v_color;
+#else
+    o_color = v_color;
+#endif
 }
 )";
 

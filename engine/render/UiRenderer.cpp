@@ -12,16 +12,25 @@ namespace engine {
 UiRenderer::UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text)
     : sprites_(sprites),
       text_(text),
-      program_("ui", api, shaders::uiVertex, shaders::uiFragment),
+      program_("ui", api, shaders::uiVertex, shaders::uiFragment, "#define TEXTURED 1\n"),
+      plainProgram_("ui plain", api, shaders::uiVertex, shaders::uiFragment, "#define TEXTURED 0\n"),
       atlasTexture_(Texture::coverageMask(text.atlas().size(), text.atlas().size())),
       sampler_(GlObject::create(GlKind::Sampler)),
+      pictureSampler_(GlObject::create(GlKind::Sampler)),
       vertexArray_(GlObject::create(GlKind::VertexArray)) {
     screenSize_ = program_.uniform("u_screenSize");
     textureUniform_ = program_.uniform("u_texture");
-    glSamplerParameteri(sampler_.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    plainScreenSize_ = plainProgram_.uniform("u_screenSize");
+    // Bilinear within the nearest mip level: half the reads of trilinear filtering, and UI
+    // sprites are drawn near their own size.
+    glSamplerParameteri(sampler_.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(sampler_.id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(sampler_.id(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler_.id(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pictureSampler_.id(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(pictureSampler_.id(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(pictureSampler_.id(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pictureSampler_.id(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
@@ -67,14 +76,14 @@ bool fillsScreen(const std::vector<UiVertex>& v, glm::ivec2 size) {
 
 }  // namespace
 
-void UiRenderer::addRun(GLuint texture, bool blended, std::size_t first) {
+void UiRenderer::addRun(GLuint texture, bool blended, std::size_t first, bool picture) {
     const std::size_t count = buffer_.size() - first;
     if (count == 0) return;
     if (!runs_.empty() && runs_.back().texture == texture && runs_.back().blended == blended &&
-        runs_.back().first + runs_.back().count == first)
+        runs_.back().picture == picture && runs_.back().first + runs_.back().count == first)
         runs_.back().count += count;
     else
-        runs_.push_back({texture, blended, first, count});
+        runs_.push_back({texture, blended, picture, first, count});
 }
 
 std::size_t UiRenderer::firstVisible(const UiDrawList& list, glm::ivec2 size) {
@@ -88,16 +97,9 @@ std::size_t UiRenderer::firstVisible(const UiDrawList& list, glm::ivec2 size) {
     return 0;
 }
 
-void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
-    buffer_.clear();
-    runs_.clear();
-    size_ = size;
+void UiRenderer::addCommands(const UiDrawList& list, std::size_t begin, std::size_t end) {
     const auto& commands = list.commands();
-    const std::size_t start = firstVisible(list, size);
-    coversScreen_ = start < commands.size() && commands[start].kind == UiDrawCommand::Kind::Triangles &&
-                    fillsScreen(commands[start].vertices, size);
-    text_.beginFrame();
-    for (std::size_t i = start; i < commands.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         const UiDrawCommand& command = commands[i];
         const std::size_t first = buffer_.size();
         if (command.kind == UiDrawCommand::Kind::Text) {
@@ -109,12 +111,70 @@ void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
             const std::size_t n = command.vertices.size() / 3 * 3;
             const Texture& texture = sprites_.get(command.sprite);
             buffer_.insert(buffer_.end(), command.vertices.begin(), command.vertices.begin() + static_cast<std::ptrdiff_t>(n));
-            addRun(texture.id(), !(texture.opaque() && opaqueColours(command.vertices, n)), first);
+            addRun(&texture == &sprites_.white() ? 0u : texture.id(),
+                   !(texture.opaque() && opaqueColours(command.vertices, n)), first);
         }
     }
 }
 
-int UiRenderer::draw(int& drawCalls) {
+void UiRenderer::addPicture() {
+    // The picture's rows run from the bottom, as the framebuffer drew them.
+    const glm::vec2 s(size_);
+    const glm::vec4 white(1.f);
+    const UiVertex topLeft{{0.f, 0.f}, {0.f, 1.f}, white}, topRight{{s.x, 0.f}, {1.f, 1.f}, white},
+        bottomRight{s, {1.f, 0.f}, white}, bottomLeft{{0.f, s.y}, {0.f, 0.f}, white};
+    const std::size_t first = buffer_.size();
+    for (const UiVertex& v : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) buffer_.push_back(v);
+    addRun(layers_.texture(), false, first, true);
+}
+
+void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
+    buffer_.clear();
+    runs_.clear();
+    size_ = size;
+    const auto& commands = list.commands();
+    const std::size_t start = firstVisible(list, size);
+    coversScreen_ = start < commands.size() && commands[start].kind == UiDrawCommand::Kind::Triangles &&
+                    fillsScreen(commands[start].vertices, size);
+    text_.beginFrame();
+    const UiLayerCache::Plan plan = layers_.plan(list, start, coversScreen_, size);
+    pictureRuns_ = 0;
+    if (plan.redraw) {
+        layers_.bindForRedraw(size);  // makes the picture before its quad is laid out
+        addCommands(list, start, start + plan.cached);
+        pictureRuns_ = runs_.size();
+    }
+    if (plan.cached > 0) addPicture();
+    addCommands(list, start + plan.cached, commands.size());
+}
+
+void UiRenderer::drawRuns(std::size_t begin, std::size_t end, int& drawCalls) {
+    bool blending = false, textured = true;
+    glDisable(GL_BLEND);
+    program_.use();
+    for (std::size_t i = begin; i < end; ++i) {
+        const Run& run = runs_[i];
+        if (run.blended != blending) {
+            if (run.blended) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blending = run.blended;
+        }
+        if ((run.texture != 0) != textured) {
+            textured = run.texture != 0;
+            if (textured) program_.use();
+            else plainProgram_.use();
+        }
+        if (run.texture) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            glBindSampler(0, run.picture ? pictureSampler_.id() : sampler_.id());
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        ++drawCalls;
+    }
+    glDisable(GL_BLEND);
+}
+
+int UiRenderer::draw(GLuint framebuffer, int& drawCalls) {
     if (buffer_.empty()) return 0;
 
     GlyphAtlas& atlas = text_.atlas();
@@ -128,28 +188,22 @@ int UiRenderer::draw(int& drawCalls) {
     glDisable(GL_CULL_FACE);
     // Alpha is kept opaque in the frame so screenshots show what the window shows.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    plainProgram_.use();
+    glUniform2f(plainScreenSize_, static_cast<float>(size_.x), static_cast<float>(size_.y));
     program_.use();
     glUniform2f(screenSize_, static_cast<float>(size_.x), static_cast<float>(size_.y));
     glUniform1i(textureUniform_, 0);
-    glBindSampler(0, sampler_.id());
     glBindVertexArray(vertexArray_.id());
     vertices_.upload(buffer_.data(), buffer_.size() * sizeof(UiVertex));
     glActiveTexture(GL_TEXTURE0);
-    bool blending = false;
-    glDisable(GL_BLEND);
-    for (const Run& run : runs_) {
-        if (run.blended != blending) {
-            if (run.blended) glEnable(GL_BLEND);
-            else glDisable(GL_BLEND);
-            blending = run.blended;
-        }
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
-        ++drawCalls;
+    if (pictureRuns_ > 0) {
+        layers_.bindForRedraw(size_);
+        drawRuns(0, pictureRuns_, drawCalls);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
+    drawRuns(pictureRuns_, runs_.size(), drawCalls);
     glBindVertexArray(0);
     glBindSampler(0, 0);
-    glDisable(GL_BLEND);
     return static_cast<int>(buffer_.size() / 3);
 }
 

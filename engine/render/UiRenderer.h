@@ -3,7 +3,8 @@
 // plain, and text through the glyph atlas. Neighbouring commands with the same texture and
 // blending share one draw call. Opaque quads (an opaque sprite at full alpha) are drawn
 // without blending, and nothing under the last opaque quad that fills the screen is drawn:
-// on software renderers and tiled phone GPUs both save the reading of the frame below.
+// on software renderers and tiled phone GPUs both save the reading of the frame below. The
+// still layers of a full-screen UI are kept as one picture (UiLayerCache).
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,6 +14,7 @@
 #include "engine/render/StreamBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/render/UiLayerCache.h"
 
 namespace engine {
 
@@ -27,31 +29,39 @@ public:
     void prepare(const UiDrawList& list, glm::ivec2 size);
     // The prepared UI hides everything beneath it: the 3D view need not be drawn.
     bool coversScreen() const { return coversScreen_; }
-    // Draws the prepared UI into the bound framebuffer; returns the triangles drawn.
-    int draw(int& drawCalls);
+    // Draws the prepared UI into `framebuffer`; returns the triangles drawn.
+    int draw(GLuint framebuffer, int& drawCalls);
 
 private:
     struct Run {
-        GLuint texture;
+        GLuint texture;  // 0: plain colour
         bool blended;
+        bool picture;    // the layer cache's picture, copied pixel for pixel
         std::size_t first, count;  // vertices
     };
-    void addRun(GLuint texture, bool blended, std::size_t first);
+    void addRun(GLuint texture, bool blended, std::size_t first, bool picture = false);
+    void addCommands(const UiDrawList& list, std::size_t begin, std::size_t end);
+    void addPicture();
+    void drawRuns(std::size_t begin, std::size_t end, int& drawCalls);
     // Where drawing starts: the last command that is an opaque quad over the whole screen.
     std::size_t firstVisible(const UiDrawList& list, glm::ivec2 size);
 
     SpriteCache& sprites_;
     TextLayout& text_;
-    ShaderProgram program_;
-    GLint screenSize_ = -1, textureUniform_ = -1;
+    ShaderProgram program_;       // textured
+    ShaderProgram plainProgram_;  // plain colour
+    GLint screenSize_ = -1, textureUniform_ = -1, plainScreenSize_ = -1;
     Texture atlasTexture_;
     GlObject sampler_;
+    GlObject pictureSampler_;
     GlObject vertexArray_;
     StreamBuffer vertices_{GL_ARRAY_BUFFER};
     std::vector<UiVertex> buffer_;
     std::vector<Run> runs_;
     glm::ivec2 size_{0};
     bool coversScreen_ = false;
+    UiLayerCache layers_;
+    std::size_t pictureRuns_ = 0;  // runs drawn into the layer cache before the frame's own
 };
 
 }  // namespace engine

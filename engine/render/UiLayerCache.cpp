@@ -1,0 +1,100 @@
+#include "engine/render/UiLayerCache.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/RenderError.h"
+
+namespace engine {
+
+namespace {
+
+// FNV-1a: cheap, and a list of a few hundred commands is hashed in microseconds.
+struct Hasher {
+    std::uint64_t value = 1469598103934665603ull;
+    void bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
+};
+
+}  // namespace
+
+std::uint64_t UiLayerCache::hashOf(const UiDrawCommand& c) {
+    Hasher h;
+    h.add(c.kind);
+    h.bytes(c.sprite.data(), c.sprite.size());
+    h.add(c.sprite.size());
+    if (c.kind == UiDrawCommand::Kind::Triangles) {
+        h.bytes(c.vertices.data(), c.vertices.size() * sizeof(UiVertex));
+        h.add(c.vertices.size());
+    } else {
+        h.bytes(c.text.data(), c.text.size());
+        h.add(c.text.size());
+        h.add(c.rectMin);
+        h.add(c.rectMax);
+        h.add(c.fontSize);
+        h.add(c.bold);
+        h.add(c.color);
+        h.add(c.alignX);
+        h.add(c.alignY);
+    }
+    return h.value;
+}
+
+void UiLayerCache::drop() {
+    valid_ = false;
+    cachedHashes_.clear();
+}
+
+UiLayerCache::Plan UiLayerCache::plan(const UiDrawList& list, std::size_t start, bool coversScreen, glm::ivec2 size) {
+    const auto& commands = list.commands();
+    hashes_.clear();
+    for (std::size_t i = start; i < commands.size(); ++i) hashes_.push_back(hashOf(commands[i]));
+
+    const std::size_t common =
+        static_cast<std::size_t>(std::mismatch(hashes_.begin(), hashes_.end(), lastHashes_.begin(), lastHashes_.end()).first -
+                                 hashes_.begin());
+    stableFrames_ = common >= 2 && common == lastCommon_ ? stableFrames_ + 1 : 0;
+    lastCommon_ = common;
+    lastHashes_.assign(hashes_.begin(), hashes_.end());
+
+    Plan plan;
+    if (!coversScreen || size != size_) drop();
+    if (valid_ && cachedHashes_.size() <= hashes_.size() &&
+        std::equal(cachedHashes_.begin(), cachedHashes_.end(), hashes_.begin())) {
+        plan.cached = cachedHashes_.size();
+        return plan;
+    }
+    drop();
+    if (coversScreen && stableFrames_ >= kStableFrames) {
+        cachedHashes_.assign(hashes_.begin(), hashes_.begin() + static_cast<std::ptrdiff_t>(common));
+        valid_ = true;
+        plan.cached = common;
+        plan.redraw = true;
+    }
+    return plan;
+}
+
+void UiLayerCache::bindForRedraw(glm::ivec2 size) {
+    if (!framebuffer_ || size != size_) {
+        size_ = size;
+        color_ = GlObject::create(GlKind::Texture);
+        glBindTexture(GL_TEXTURE_2D, color_.id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        framebuffer_ = GlObject::create(GlKind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status != GL_FRAMEBUFFER_COMPLETE)
+            throw RenderError("the UI layer framebuffer is incomplete (status " + std::to_string(status) + ")");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+}
+
+}  // namespace engine
