@@ -3,6 +3,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/FighterTypes.h"
 #include "game/core/ItemTypes.h"
+#include "game/decor/DecorTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/MatchTypes.h"
 #include "game/opponents/OpponentTypes.h"
@@ -20,6 +21,7 @@ void registerGameTypes() {
     registerOpponentTypes();
     registerShellAudioTypes();
     registerMenuTypes();
+    registerDecorTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#include "game/decor/Move.h"
+
+#include "engine/input/InputSystem.h"
+
+namespace game {
+
+void Move::onStart() { character = component<engine::CharacterController>(); }
+
+void Move::onFrame() {
+    if (!character) return;
+    if (const auto* input = world().get<engine::InputSystem>()) {
+        horizontalMovement = input->axis("Horizontal");
+        verticalMovement = input->axis("Vertical");
+    }
+    destination = transform().rotation() * glm::vec3(horizontalMovement, 0.f, verticalMovement) * speed;
+    destination.y -= gravity * time().delta();
+    character->move(destination * time().delta());
+}
+
+}  // namespace game

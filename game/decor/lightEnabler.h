@@ -1,0 +1,18 @@
+#pragma once
+// A light switch the player walks through: each entry of a "Player" into any switch of the
+// scene flips the one shared flag, turning this switch's lamp on or off.
+#include "engine/core/World.h"
+
+namespace game {
+
+class lightEnabler : public engine::Component {
+public:
+    engine::ObjectRef light;
+    static inline bool lightAlter = false;  // shared by every switch: the lamps are on
+
+    void onTriggerEnter(engine::Component& otherCollider) override;
+
+    static void describe(engine::Describe<lightEnabler>& d) { d.field("light", &lightEnabler::light); }
+};
+
+}  // namespace game
