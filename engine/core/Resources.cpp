@@ -1,7 +1,8 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include <utility>
+
+#include "engine/core/FileRead.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ std::string Resources::displayName(std::string_view folder, std::string_view nam
 }
 
 namespace {
+// Text assets are dialog lines and credits, never more than a few kilobytes.
+constexpr std::size_t kMaxTextBytes = 1u << 20;
+
 // Asset names are plain names: no folders, no way out of the asset tree.
 bool isPlainName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
@@ -47,11 +51,12 @@ std::shared_ptr<const JsonDocument> Resources::dataDocument(std::string_view nam
 std::optional<std::string> Resources::text(std::string_view name) {
     if (!isPlainName(name)) return std::nullopt;
     auto value = cached<std::string>("text/" + std::string(name), [&]() -> std::shared_ptr<const std::string> {
-        std::ifstream in(pathOf("text", name, ".txt"), std::ios::binary);
-        if (!in) return nullptr;
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        return std::make_shared<std::string>(buffer.str());
+        std::string problem;
+        std::optional<std::string> text = readWholeFile(pathOf("text", name, ".txt"), kMaxTextBytes, problem);
+        if (!text && problem != "file not found")
+            throw LoadError(displayName("text", name, ".txt"), {}, "", problem);
+        if (!text) return nullptr;
+        return std::make_shared<std::string>(std::move(*text));
     });
     if (!value) return std::nullopt;
     return *value;

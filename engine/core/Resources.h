@@ -65,6 +65,7 @@ public:
     template <class T>
     std::shared_ptr<const T> findData(std::string_view name);
 
+    // assets/text/NAME.txt; nothing when absent, LoadError when it is not a file or too large.
     std::optional<std::string> text(std::string_view name);
 
     std::vector<std::string> buildList();
