@@ -461,24 +461,41 @@ TEST_F(PreferenceStoreTest, LoadsTheValuesOfAStoreThatCannotBeWritten) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& store)> restrict;
+        bool killed = false;  // the writer died with the sets still in its journal
     };
+    const auto readOnlyFolder = [](const fs::path& d) { fs::permissions(d, fs::perms(0555)); };
     const std::vector<Case> cases = {
-        {"read-only folder", [](const fs::path& d) { fs::permissions(d, fs::perms(0555)); }},
+        {"read-only folder", readOnlyFolder},
         {"read-only file and folder",
          [](const fs::path& d) {
              fs::permissions(d / "prefs.sqlite", fs::perms(0444));
              fs::permissions(d, fs::perms(0555));
          }},
         {"journal path is a folder", [](const fs::path& d) { fs::create_directory(d / "prefs.sqlite-wal"); }},
+        {"read-only folder after a kill", readOnlyFolder, true},
     };
     fs::permissions(dir, fs::perms(0755));  // the unprivileged child must reach the stores
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path store = dir / c.name;
-        {
+        const auto setValues = [](PreferenceStore& writer) {
+            return writer.setInt("level", 7) && writer.setString("name", "Rocky");
+        };
+        if (c.killed) {
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                auto* writer = new PreferenceStore(store);  // never closed: as if killed
+                _exit(setValues(*writer) ? 0 : 3);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_TRUE(fs::exists(store / "prefs.sqlite-wal"));
+        } else {
             PreferenceStore writer(store);
-            ASSERT_TRUE(writer.setInt("level", 7));
-            ASSERT_TRUE(writer.setString("name", "Rocky"));
+            ASSERT_TRUE(setValues(writer));
         }
         c.restrict(store);
         EXPECT_EQ(runUnprivileged([&] { return readOnlyProblems(store); }), "");
