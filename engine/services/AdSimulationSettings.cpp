@@ -24,7 +24,7 @@ AdSimulationSettings AdSimulationSettings::read(const JsonDocument& doc) {
 }
 
 AdSimulationSettings AdSimulationSettings::load(const std::filesystem::path& file) {
-    return read(JsonDocument::load(file, file.filename().string()));
+    return read(JsonDocument::load(file, file.string()));
 }
 
 }  // namespace engine

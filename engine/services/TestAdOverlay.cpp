@@ -108,10 +108,26 @@ TestAdOverlay::BannerSpot& TestAdOverlay::spot(int network, BannerAnchor anchor,
     } else {
         place(banner, at, {0.f, 0.f}, dp);
     }
-    image(banner, kFrame, false);
     Object& face = uiChild(world_, banner, "Face");
     face.component<UiRect>()->size = {-4.f, -4.f};
     image(face, kFace, false);
+    // The frame as four thin edges rather than a card under the face: half the pixels to fill.
+    const struct {
+        const char* name;
+        glm::vec2 anchorMin, anchorMax, size;
+    } edges[] = {{"EdgeTop", {0.f, 1.f}, {1.f, 1.f}, {0.f, 2.f}},
+                 {"EdgeBottom", {0.f, 0.f}, {1.f, 0.f}, {0.f, 2.f}},
+                 {"EdgeLeft", {0.f, 0.f}, {0.f, 1.f}, {2.f, 0.f}},
+                 {"EdgeRight", {1.f, 0.f}, {1.f, 1.f}, {2.f, 0.f}}};
+    for (const auto& e : edges) {
+        Object& edge = uiChild(world_, banner, e.name);
+        UiRect& r = *edge.component<UiRect>();
+        r.anchorMin = e.anchorMin;
+        r.anchorMax = e.anchorMax;
+        r.pivot = {e.anchorMin.x == e.anchorMax.x ? e.anchorMin.x : 0.5f, e.anchorMin.y == e.anchorMax.y ? e.anchorMin.y : 0.5f};
+        r.size = e.size;
+        image(edge, kFrame, false);
+    }
 
     const bool tall = dp.y >= 120.f;
     const float lineHeight = std::clamp(dp.y * 0.3f, 12.f, 22.f);
