@@ -238,6 +238,22 @@ TEST(FullScreenAds, AnAdDestroyedOnScreenStaysUntilClosed) {
     EXPECT_FLOAT_EQ(w.world.time().scale(), 0.5f);
 }
 
+TEST(FullScreenAds, ReturnOnTheDesktopClosesTheAd) {
+    AdWorld w;
+    w.input.setDesktopControls(
+        engine::DesktopControls::load(std::string(KA_ASSET_DIR) + "/input/desktop_controls.json", "desktop_controls.json"));
+    engine::InterstitialAd ad(w.ads.primary, "unit");
+    ad.load({});
+    w.seconds(1.0);
+    ad.show();
+    w.seconds(w.ads.overlay.countdown());
+    w.input.queue(engine::InputEvent::key(true, engine::key::Return, engine::InputDevice::Keyboard));
+    w.frames(2);
+    w.input.queue(engine::InputEvent::key(false, engine::key::Return, engine::InputDevice::Keyboard));
+    w.frames(3);
+    EXPECT_FALSE(w.ads.overlay.fullScreenShowing());
+}
+
 TEST(FullScreenAds, TheCloseButtonTakesATapAndNothingUnderTheAdDoes) {
     AdWorld w;
     engine::InterstitialAd ad(w.ads.primary, "unit");
