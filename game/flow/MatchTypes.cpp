@@ -6,6 +6,7 @@
 #include "game/flow/HealthBar.h"
 #include "game/flow/StartMissionGame.h"
 #include "game/flow/UiAnimationEvents.h"
+#include "game/flow/WaveModeFlow.h"
 #include "game/flow/enemyDisable_EG12.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void registerMatchTypes() {
     types.add<enemyDisable_EG12>("enemyDisable_EG12");
     types.add<GameOverScrn_myown>("GameOverScrn_myown");
     types.add<UiAnimationEvents>("UiAnimationEvents");
+    types.add<WaveModeFlow>("WaveModeFlow");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/opponents/EngagementPressure.h"
 
 #include "game/opponents/EnemyAI.h"
+#include "game/opponents/EnemyManager.h"
 
 namespace game {
 
@@ -30,7 +31,21 @@ void EngagementPressure::onFrame() {
         if (ai->enemyTactic != ENEMYTACTIC::ENGAGE) pressing_ = false;
         return;
     }
-    if (ai->enemyTactic != ENEMYTACTIC::ENGAGE && now - lastExchange_ > patience + ai->attackInterval) beginPressing(*ai);
+    if (ai->enemyTactic != ENEMYTACTIC::ENGAGE && now - lastExchange_ > patience + ai->attackInterval &&
+        attackersBelowLimit())
+        beginPressing(*ai);
+}
+
+bool EngagementPressure::attackersBelowLimit() const {
+    // In a wave the others hang back on purpose: press only into a free attacker's place.
+    int engaging = 0;
+    for (const engine::ObjectRef& ref : EnemyManager::enemyList) {
+        const engine::Object* o = ref.get();
+        if (!o || o == &object() || !o->activeInHierarchy()) continue;
+        if (const auto* other = o->component<EnemyAI>(); other && !other->isDead && other->enemyTactic == ENEMYTACTIC::ENGAGE)
+            ++engaging;
+    }
+    return engaging < EnemyManager::MaxEnemyAttacking();
 }
 
 void EngagementPressure::beginPressing(EnemyAI& ai) {

@@ -5,7 +5,8 @@
 // opponent's own attack interval) pass without a blow thrown or taken while the player is in
 // sight, it switches the opponent to closing in; at the next exchange the opponent goes back
 // to its own tactic. The tactic still gives the style (how far it hangs back, how often it
-// presses); the pressure only guarantees that it does press.
+// presses); the pressure only guarantees that it does press. Where the registry holds others
+// back (a wave's attacker limit), it presses only into a free attacker's place.
 #include "engine/core/World.h"
 #include "game/opponents/EnemyTactic.h"
 
@@ -27,6 +28,7 @@ public:
 private:
     void beginPressing(EnemyAI& ai);
     void endPressing(EnemyAI& ai);
+    bool attackersBelowLimit() const;
 
     float lastExchange_ = 0.f;    // game time of the last blow thrown or taken
     float seenAttackTime_ = 0.f;  // the AI's lastAttackTime when last looked at
