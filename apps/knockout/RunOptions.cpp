@@ -126,6 +126,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
     if (out.headless && !out.frames) return cli::refuse("--headless needs --frames N");
     if (!out.inputScript.empty() && !out.replayFile.empty())
         return cli::refuse("--input and --replay cannot be used together");
+    if (!out.assetDir.empty() && !std::filesystem::is_directory(out.assetDir))
+        return cli::refuse("--assets " + cli::quoted(out.assetDir) + ": there is no folder of that name");
     // Every file the run will write, checked now.
     struct Output {
         const char* option;

@@ -73,6 +73,8 @@ TEST_F(BadInputTable, EachBadInputGivesItsExitCodeAndOneClearLine) {
         {"a window without a size", fight + " --window 0x720", 2,
          "error: --window: expected WxH with both sides from 1 to 16384"},
         {"headless without frames", headless(), 2, "error: --headless needs --frames N"},
+        {"an asset folder that is not there", fight + " --assets /nonexistent/assets", 2,
+         "error: --assets '/nonexistent/assets': there is no folder of that name"},
         {"a recording in a missing folder", fight + " --record /proc/none/run.input", 2,
          "error: --record '/proc/none/run.input': there is no folder '/proc/none'"},
         {"a log that is a folder", fight + " --log " + dir.string(), 2,
