@@ -6,7 +6,7 @@
 #include "game/flow/HealthBar.h"
 #include "game/flow/StartMissionGame.h"
 #include "game/flow/UiAnimationEvents.h"
-#include "game/flow/WaveModeFlow.h"
+#include "game/flow/ModeFlow.h"
 #include "game/flow/enemyDisable_EG12.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void registerMatchTypes() {
     types.add<enemyDisable_EG12>("enemyDisable_EG12");
     types.add<GameOverScrn_myown>("GameOverScrn_myown");
     types.add<UiAnimationEvents>("UiAnimationEvents");
-    types.add<WaveModeFlow>("WaveModeFlow");
+    types.add<ModeFlow>("ModeFlow");
 }
 
 }  // namespace game

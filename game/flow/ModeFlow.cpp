@@ -1,4 +1,4 @@
-#include "game/flow/WaveModeFlow.h"
+#include "game/flow/ModeFlow.h"
 
 #include <algorithm>
 
@@ -8,23 +8,23 @@
 
 namespace game {
 
-UIManager_agwrhone* WaveModeFlow::screens() { return component<UIManager_agwrhone>(); }
+UIManager_agwrhone* ModeFlow::screens() { return component<UIManager_agwrhone>(); }
 
-void WaveModeFlow::onStart() {
+void ModeFlow::onStart() {
     healthToken_ = Health_agwrhone::onHealthChange.subscribe(
         [this](float percentage, engine::Object* who) { onHealthChanged(percentage, who); });
     if (pausePanel) pausePanel->setActive(false);
-    if (auto* s = screens()) s->ShowMenu("HUD");
+    if (auto* s = screens(); s && !startScreen.empty()) s->ShowMenu(startScreen);
 }
 
-void WaveModeFlow::onDestroy() {
+void ModeFlow::onDestroy() {
     if (healthToken_) Health_agwrhone::onHealthChange.unsubscribe(healthToken_);
     healthToken_ = 0;
-    // Leaving the brawl while paused must not leave the next scene frozen.
+    // Leaving the mode while paused must not leave the next scene frozen.
     if (paused_) restoreTime();
 }
 
-void WaveModeFlow::onFrame() {
+void ModeFlow::onFrame() {
     const auto* waves = world().find<EnemyWaveSystem>();
     if (!waves || !waveLabel) return;
     const int count = static_cast<int>(waves->EnemyWaves.size());
@@ -36,7 +36,7 @@ void WaveModeFlow::onFrame() {
     waveLabel->text = "WAVE " + std::to_string(current) + " / " + std::to_string(count);
 }
 
-void WaveModeFlow::onHealthChanged(float percentage, engine::Object* who) {
+void ModeFlow::onHealthChanged(float percentage, engine::Object* who) {
     if (!who || who->tag() != "Player") return;
     if (healthBar) healthBar->setValue(percentage);
     if (percentage != 0.f || failurePending_ || failureShown_) return;
@@ -44,7 +44,7 @@ void WaveModeFlow::onHealthChanged(float percentage, engine::Object* who) {
     callLater("ShowFailure", failureDelay);
 }
 
-void WaveModeFlow::ShowFailure() {
+void ModeFlow::ShowFailure() {
     const auto* waves = world().find<EnemyWaveSystem>();
     if (failureShown_ || (waves && waves->allWavesCompleted())) return;
     failureShown_ = true;
@@ -52,48 +52,49 @@ void WaveModeFlow::ShowFailure() {
     if (auto* s = screens()) s->ShowMenu("GameOver");
 }
 
-void WaveModeFlow::Pause() {
+void ModeFlow::Pause() {
     if (paused_ || failureShown_) return;
     paused_ = true;
     time().setScale(0.f);
     if (pausePanel) pausePanel->setActive(true);
 }
 
-void WaveModeFlow::restoreTime() {
+void ModeFlow::restoreTime() {
     const auto settings = GameSettings::load(world());
     time().setScale(settings ? settings->timeScale : 1.f);
 }
 
-void WaveModeFlow::Resume() {
+void ModeFlow::Resume() {
     if (!paused_) return;
     paused_ = false;
     restoreTime();
     if (pausePanel) pausePanel->setActive(false);
 }
 
-void WaveModeFlow::leaveFor(const std::string& scene) {
+void ModeFlow::leaveFor(const std::string& scene) {
     Resume();
     world().loadScene(scene);
     // The screen manager keeps its object across scene loads; this interface belongs to the
-    // brawl, and the brawl loaded again brings its own.
+    // mode, and the mode loaded again brings its own.
     world().destroy(object());
 }
 
-void WaveModeFlow::Restart() { leaveFor(world().activeSceneName()); }
+void ModeFlow::Restart() { leaveFor(world().activeSceneName()); }
 
-void WaveModeFlow::Home() { leaveFor(homeScene); }
+void ModeFlow::Home() { leaveFor(homeScene); }
 
-void WaveModeFlow::describe(engine::Describe<WaveModeFlow>& d) {
-    d.field("healthBar", &WaveModeFlow::healthBar)
-        .field("waveLabel", &WaveModeFlow::waveLabel)
-        .field("pausePanel", &WaveModeFlow::pausePanel)
-        .field("failureDelay", &WaveModeFlow::failureDelay)
-        .field("homeScene", &WaveModeFlow::homeScene)
-        .method("Pause", &WaveModeFlow::Pause)
-        .method("Resume", &WaveModeFlow::Resume)
-        .method("Restart", &WaveModeFlow::Restart)
-        .method("Home", &WaveModeFlow::Home)
-        .method("ShowFailure", &WaveModeFlow::ShowFailure);
+void ModeFlow::describe(engine::Describe<ModeFlow>& d) {
+    d.field("healthBar", &ModeFlow::healthBar)
+        .field("waveLabel", &ModeFlow::waveLabel)
+        .field("pausePanel", &ModeFlow::pausePanel)
+        .field("failureDelay", &ModeFlow::failureDelay)
+        .field("homeScene", &ModeFlow::homeScene)
+        .field("startScreen", &ModeFlow::startScreen)
+        .method("Pause", &ModeFlow::Pause)
+        .method("Resume", &ModeFlow::Resume)
+        .method("Restart", &ModeFlow::Restart)
+        .method("Home", &ModeFlow::Home)
+        .method("ShowFailure", &ModeFlow::ShowFailure);
 }
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
-// The boardwalk brawl's own flow around the wave system: the player's health and the running
-// wave on the HUD, the pause (time stops; resume, restart or home), and the failure screen
-// when the player is knocked out. The success screen comes from the wave system itself, which
-// shows "LevelComplete" through the screen manager after the last wave; the failure is never
-// shown once every wave is down, so each result is shown once.
+// The flow of the modes played outside the one-on-one match (the boardwalk brawl, the
+// training gym): the player's health and, where the scene has waves, the running wave on the
+// HUD; the pause (time stops; resume, restart or home); and the failure screen when the player
+// is knocked out. A wave scene's success screen comes from the wave system itself, which shows
+// "LevelComplete" through the screen manager after the last wave; the failure is never shown
+// once every wave is down, so each result is shown once.
 //
-// Lives on the brawl's interface object, beside its screen manager.
+// Lives on the mode's interface object, beside its screen manager.
 #include <string>
 
 #include "engine/core/World.h"
@@ -17,13 +18,14 @@ namespace game {
 
 class UIManager_agwrhone;
 
-class WaveModeFlow : public engine::Component {
+class ModeFlow : public engine::Component {
 public:
     engine::Ref<engine::UiSlider> healthBar;
     engine::Ref<engine::UiText> waveLabel;
     engine::ObjectRef pausePanel;
     float failureDelay = 2.f;  // seconds between the knock-out and the failure screen
     std::string homeScene = "Main_Menu_myown";
+    std::string startScreen = "HUD";  // the screen shown when the mode starts
 
     bool paused() const { return paused_; }
     bool failureShown() const { return failureShown_; }
@@ -38,7 +40,7 @@ public:
     void Home();
     void ShowFailure();
 
-    static void describe(engine::Describe<WaveModeFlow>& d);
+    static void describe(engine::Describe<ModeFlow>& d);
 
 private:
     void onHealthChanged(float percentage, engine::Object* who);

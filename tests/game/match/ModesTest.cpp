@@ -1,5 +1,6 @@
-// The boardwalk brawl played through: its HUD follows the player's health and the running
-// wave, the pause stops the brawl, and each of the two endings shows its result screen once.
+// The modes beside the match: the boardwalk brawl played through (its HUD follows the
+// player's health and the running wave, the pause stops the brawl, and each of the two
+// endings shows its result screen once) and the training gym's pause.
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerSpawn_sh12.h"
-#include "game/flow/WaveModeFlow.h"
+#include "game/flow/ModeFlow.h"
 #include "game/opponents/EnemyWaveSystem.h"
 #include "tests/game/match/MatchWorld.h"
 
@@ -20,7 +21,7 @@ struct Brawl : MatchWorld {
         world.loadSceneNow("Waves");
         frames(2);
         waves = world.find<game::EnemyWaveSystem>();
-        flow = world.find<game::WaveModeFlow>();
+        flow = world.find<game::ModeFlow>();
     }
     engine::Object& player() { return *game::PlayerSpawn_sh12::instance->player; }
     // Knocks out every opponent of the running wave.
@@ -42,7 +43,7 @@ struct Brawl : MatchWorld {
     std::string waveText() { return object("WaveLabel")->component<engine::UiText>()->text; }
 
     game::EnemyWaveSystem* waves = nullptr;
-    game::WaveModeFlow* flow = nullptr;
+    game::ModeFlow* flow = nullptr;
 };
 
 TEST(WavesMode, TheLastWaveClearedShowsTheSuccessScreenOnce) {
@@ -93,7 +94,7 @@ TEST(WavesMode, ThePlayersKnockOutShowsTheFailureScreenOnce) {
     ASSERT_TRUE(b.runUntil([&] { return !b.shown("BrawlLost"); }, 2.0)) << "AGAIN starts the brawl anew";
     b.frames(2);
     EXPECT_EQ(b.world.activeSceneName(), "Waves");
-    EXPECT_EQ(b.world.findAll<game::WaveModeFlow>().size(), 1u) << "one interface, not the old one kept as well";
+    EXPECT_EQ(b.world.findAll<game::ModeFlow>().size(), 1u) << "one interface, not the old one kept as well";
     EXPECT_TRUE(b.shown("HUD"));
 }
 
@@ -113,7 +114,29 @@ TEST(WavesMode, PauseStopsTheBrawlAndResumeGoesOn) {
     b.play("+1 click 100 on HomeButton\n");
     b.frames(4);
     EXPECT_EQ(b.world.activeSceneName(), "Main_Menu_myown");
-    EXPECT_EQ(b.world.find<game::WaveModeFlow>(), nullptr) << "the brawl's interface stays behind";
+    EXPECT_EQ(b.world.find<game::ModeFlow>(), nullptr) << "the brawl's interface stays behind";
+}
+
+// The gym has the same pause: time stops, and home leaves it without its interface.
+TEST(TrainingMode, PausesAndGoesHome) {
+    MatchWorld m;
+    m.world.loadSceneNow("Training");
+    m.seconds(1.5);
+    EXPECT_TRUE(m.shown("Joystick")) << "the controls are up from the start";
+    m.play("+1 click 100 on PauseButton\n");
+    m.frames(3);
+    ASSERT_TRUE(m.shown("PausePanel"));
+    EXPECT_EQ(m.world.time().scale(), 0.f);
+    m.play("+1 click 100 on ResumeButton\n");
+    m.frames(3);
+    EXPECT_FALSE(m.shown("PausePanel"));
+    EXPECT_EQ(m.world.time().scale(), 1.f);
+    m.play("+1 click 100 on PauseButton\n");
+    m.frames(3);
+    m.play("+1 click 100 on HomeButton\n");
+    m.frames(4);
+    EXPECT_EQ(m.world.activeSceneName(), "Main_Menu_myown");
+    EXPECT_EQ(m.world.find<game::ModeFlow>(), nullptr) << "the gym's interface stays behind";
 }
 
 }  // namespace
