@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/RigidBody.h"
-#include "game/shell/GlobalAudioPlayer.h"
+#include "game/core/GlobalAudioPlayer.h"
 
 namespace game {
 

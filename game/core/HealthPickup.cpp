@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Log.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

@@ -9,19 +9,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
+#include "game/core/IScreenManager.h"
 #include "game/core/InputAction.h"
 
 namespace game {
-
-// The fight UI's screen manager as the input manager needs it. The match-flow UI sits above
-// the fighting core, so it implements this to let the controls screen be shown on top of
-// whatever else is showing.
-class IScreenManager {
-public:
-    virtual ~IScreenManager() = default;
-    virtual void ShowMenu(const std::string& name, bool disableAllScreens) = 0;
-    virtual void CloseMenu(const std::string& name) = 0;
-};
 
 class InputManager : public engine::Component {
 public:

@@ -9,8 +9,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/core/FighterLinks.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/IOpponentRegistry.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/IOpponentRegistry.h"
 #include "game/core/PlayerCombat.h"
 #include "game/core/PlayerMovement.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

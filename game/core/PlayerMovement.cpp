@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/InputManager.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

@@ -10,12 +10,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/EffectPool.h"
 #include "game/core/FighterLinks.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/MathUtilities.h"
 #include "game/core/PlayerCombat.h"
 #include "game/core/Projectile.h"
 #include "game/core/ProjectileSpawnPos.h"
 #include "game/core/Weapon.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

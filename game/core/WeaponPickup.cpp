@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/PlayerCombat.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/shell/GlobalAudioPlayer.h"
+#include "game/core/GlobalAudioPlayer.h"
 
 namespace game {
 

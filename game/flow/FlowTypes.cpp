@@ -3,6 +3,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/core/FPSCounter.h"
 #include "game/flow/ButtonFlicker.h"
+#include "game/flow/UICharSelectionPortrait.h"
 #include "game/flow/UIFader.h"
 #include "game/flow/UIHelpText.h"
 #include "game/flow/UIManager_agwrhone.h"
@@ -18,6 +19,7 @@ void registerFlowTypes() {
     r.add<ButtonFlicker>("ButtonFlicker");
     r.add<UIHelpText>("UIHelpText");
     r.add<FPSCounter>("FPSCounter");
+    r.add<UICharSelectionPortrait>("UICharSelectionPortrait");
 }
 
 }  // namespace game

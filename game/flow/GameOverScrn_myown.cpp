@@ -4,10 +4,10 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/InputManager.h"
 #include "game/flow/ButtonFlicker.h"
 #include "game/flow/UIFader.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

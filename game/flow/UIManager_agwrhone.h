@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/core/InputManager.h"
+#include "game/core/IScreenManager.h"
 #include "game/flow/UIFader.h"
 #include "game/flow/UI_Screen.h"
 
@@ -18,14 +18,14 @@ public:
 
     void onCreate() override;
 
-    void DisableAllScreens();
+    void DisableAllScreens() override;
     // Shows the last screen of that name, after hiding all others when asked to.
     void ShowMenu(const std::string& name, bool disableAllScreens) override;
     void ShowMenu(const std::string& name) { ShowMenu(name, true); }
     // Hides every screen of that name; no fade.
     void CloseMenu(const std::string& name) override;
-    // The fader to black over `seconds` (for scripts reaching the manager by name).
-    void FadeOut(float seconds);
+    // The fader to black over `seconds`.
+    void FadeOut(float seconds) override;
 
     static void describe(engine::Describe<UIManager_agwrhone>& d);
 };

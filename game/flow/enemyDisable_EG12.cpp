@@ -10,12 +10,12 @@
 #include "game/ads/Analytics.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/PlayerSpawn_sh12.h"
+#include "game/core/PrefKeys.h"
 #include "game/flow/GameOverScrn_myown.h"
 #include "game/flow/HealthBar.h"
+#include "game/flow/UICharSelectionPortrait.h"
 #include "game/opponents/ChangeCam_EG12.h"
 #include "game/opponents/EnemyManager.h"
-#include "game/shell/PrefKeys.h"
-#include "game/shell/UICharSelectionPortrait.h"
 
 namespace game {
 

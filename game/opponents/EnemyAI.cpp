@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/opponents/EnemyManager.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

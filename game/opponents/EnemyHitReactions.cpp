@@ -6,12 +6,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/core/EffectPool.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/opponents/CamShake.h"
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 #include "game/opponents/EnemyActions.h"
 #include "game/opponents/EnemyManager.h"
-#include "game/shell/GlobalAudioPlayer.h"
 
 namespace game {
 

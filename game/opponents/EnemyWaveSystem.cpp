@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "game/core/IScreenManager.h"
 #include "game/opponents/AreaColliderTrigger.h"
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 #include "game/opponents/CameraFollow.h"
 #include "game/opponents/EnemyActions.h"
 #include "game/opponents/EnemyManager.h"
 #include "game/opponents/HandPointer.h"
-#include "game/opponents/ScreenManagerLink.h"
 
 namespace game {
 
@@ -87,18 +87,14 @@ engine::Sequence EnemyWaveSystem::LevelComplete() {
         }
     }
     co_await engine::seconds(1.0);
-    ScreenManagerLink screens(world());
-    if (screens) {
-        screens.fadeOut(2.0f);
+    if (auto* screens = world().find<IScreenManager>()) {
+        screens->FadeOut(2.0f);
         co_await engine::seconds(2.0);
     }
     for (engine::Object* player : world().findAllWithTag("Player")) world().destroy(*player);
     if (!loadNewLevel) {
-        ScreenManagerLink after(world());
-        if (after) {
-            after.disableAllScreens();
-            after.showMenu("LevelComplete");
-        }
+        // Found again: the manager may have gone during the fade.
+        if (auto* screens = world().find<IScreenManager>()) screens->ShowMenu("LevelComplete", true);
     } else if (!levelName.empty()) {
         world().loadScene(levelName);
     }

@@ -1,6 +1,6 @@
 #include "game/opponents/HandPointer.h"
 
-#include "game/shell/GlobalAudioPlayer.h"
+#include "game/core/GlobalAudioPlayer.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/opponents/KillBox.h"
 
 #include "engine/core/Log.h"
-#include "game/opponents/ScreenManagerLink.h"
+#include "game/core/IScreenManager.h"
 
 namespace game {
 
@@ -14,8 +14,8 @@ void KillBox::onTriggerEnter(engine::Component& otherCollider) {
 }
 
 engine::Sequence KillBox::RestartLevel() {
-    if (ScreenManagerLink screens(world()); screens) {
-        screens.fadeOut(kRestartFade);
+    if (auto* screens = world().find<IScreenManager>()) {
+        screens->FadeOut(kRestartFade);
         co_await engine::seconds(kRestartFade);
     }
     world().loadScene(world().activeSceneName());

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/shell/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 
 namespace game {
 

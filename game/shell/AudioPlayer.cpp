@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/GameSettings.h"
-#include "game/shell/GlobalAudioPlayer.h"
+#include "game/core/GlobalAudioPlayer.h"
 
 namespace game {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/input/KeyCode.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/InputManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/flow/UIManager_agwrhone.h"
-#include "game/shell/GlobalAudioPlayer.h"
-#include "game/shell/PrefKeys.h"
 
 namespace game {
 namespace {

@@ -14,11 +14,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/core/InputAction.h"
-#include "game/shell/UICharSelectionPortrait.h"
+#include "game/flow/IFighterSelection.h"
+#include "game/flow/UICharSelectionPortrait.h"
 
 namespace game {
 
-class CharSelection_myown : public engine::Component {
+class CharSelection_myown : public engine::Component, public IFighterSelection {
 public:
     static inline engine::Ref<CharSelection_myown> ins_char;
 
@@ -60,7 +61,7 @@ public:
     void PlayerModeS();
     void GameModeS();
 
-    void SelectPlayer(const engine::TemplateRef& playerPrefab);
+    void SelectPlayer(const engine::TemplateRef& playerPrefab) override;
     void PlayersOff();
     void setContinueButtonVisible();
     void setContinueButtonInVisible();

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/PrefKeys.h"
 #include "game/shell/CharSelection_myown.h"
-#include "game/shell/PrefKeys.h"
 
 namespace game {
 namespace {

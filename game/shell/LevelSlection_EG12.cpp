@@ -6,7 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"
 #include "game/ads/Analytics.h"
-#include "game/shell/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"
-#include "game/shell/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,6 @@
 #include "game/shell/MainMenu_ZA12.h"
 #include "game/shell/PPSCRIPT.h"
 #include "game/shell/PP_ZA12.h"
-#include "game/shell/UICharSelectionPortrait.h"
 
 namespace game {
 
@@ -21,7 +20,6 @@ void registerMenuTypes() {
     types.add<MainMenu_ZA12>("MainMenu_ZA12");
     types.add<PP_ZA12>("PP_ZA12");
     types.add<PPSCRIPT>("PPSCRIPT");
-    types.add<UICharSelectionPortrait>("UICharSelectionPortrait");
     types.add<CharSelection_myown>("CharSelection_myown");
     types.add<CharacterSelect_EG12>("CharacterSelect_EG12");
     types.add<LevelSlection_EG12>("LevelSlection_EG12");

@@ -1,8 +1,8 @@
 #include "game/shell/PPSCRIPT.h"
 
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/PrefKeys.h"
 #include "game/shell/MainMenu_ZA12.h"
-#include "game/shell/PrefKeys.h"
 
 namespace game {
 

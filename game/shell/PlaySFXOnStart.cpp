@@ -1,7 +1,7 @@
 #include "game/shell/PlaySFXOnStart.h"
 
 #include "engine/core/Object.h"
-#include "game/shell/GlobalAudioPlayer.h"
+#include "game/core/GlobalAudioPlayer.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "game/core/PrefKeys.h"
 #include "game/opponents/EnemyAI.h"
-#include "game/shell/PrefKeys.h"
 #include "tests/game/match/MatchWorld.h"
 
 namespace match_test {

@@ -2,13 +2,13 @@
 // the five-second hold, the knock-out, the result screen and what the player picks there.
 #include <gtest/gtest.h>
 
+#include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerMovement.h"
 #include "game/core/PlayerSpawn_sh12.h"
-#include "game/core/Health_agwrhone.h"
+#include "game/core/PrefKeys.h"
+#include "game/flow/UICharSelectionPortrait.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/Opponents_EG12.h"
-#include "game/shell/PrefKeys.h"
-#include "game/shell/UICharSelectionPortrait.h"
 #include "tests/game/match/MatchWorld.h"
 
 namespace match_test {

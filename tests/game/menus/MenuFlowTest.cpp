@@ -12,7 +12,7 @@
 #include "engine/ui/UiButton.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerSpawn_sh12.h"
-#include "game/shell/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 #include "tests/game/menus/MenuRun.h"
 
 namespace menus_test {

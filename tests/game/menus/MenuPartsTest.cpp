@@ -19,11 +19,11 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/InputManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/flow/UICharSelectionPortrait.h"
 #include "game/shell/CharSelection_myown.h"
 #include "game/shell/MainMenu_ZA12.h"
 #include "game/shell/PPSCRIPT.h"
-#include "game/shell/PrefKeys.h"
-#include "game/shell/UICharSelectionPortrait.h"
 
 namespace {
 namespace fs = std::filesystem;

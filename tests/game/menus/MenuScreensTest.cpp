@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/UiButton.h"
+#include "game/core/PrefKeys.h"
 #include "game/flow/UIManager_agwrhone.h"
-#include "game/shell/PrefKeys.h"
 #include "tests/game/menus/MenuRun.h"
 
 namespace menus_test {

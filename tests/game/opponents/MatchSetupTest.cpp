@@ -6,9 +6,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PlayerMovement.h"
 #include "game/core/PlayerSpawn_sh12.h"
+#include "game/core/PrefKeys.h"
 #include "game/opponents/Opponents_EG12.h"
 #include "game/opponents/PlayersFight_EG12.h"
-#include "game/shell/PrefKeys.h"
 #include "tests/game/opponents/OpponentTestKit.h"
 
 using namespace game;

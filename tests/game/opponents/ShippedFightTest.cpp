@@ -19,11 +19,11 @@
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerMovement.h"
+#include "game/core/PrefKeys.h"
 #include "game/opponents/CameraFollow.h"
 #include "game/opponents/EnemyWaveSystem.h"
 #include "game/opponents/HandPointer.h"
 #include "game/opponents/Opponents_EG12.h"
-#include "game/shell/PrefKeys.h"
 #include "tests/game/opponents/OpponentTestKit.h"
 
 using namespace game;

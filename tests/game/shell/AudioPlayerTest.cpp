@@ -6,8 +6,8 @@
 
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Log.h"
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/shell/AudioPlayer.h"
-#include "game/shell/GlobalAudioPlayer.h"
 #include "game/shell/PlaySFXOnStart.h"
 #include "tests/game/shell/ShellAudioFixture.h"
 

@@ -1,6 +1,4 @@
-#include "game/shell/GlobalAudioPlayer.h"
-
-#include "game/shell/AudioPlayer.h"
+#include "game/core/GlobalAudioPlayer.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/shell/UICharSelectionPortrait.h"
+#include "game/flow/UICharSelectionPortrait.h"
 
+#include "game/core/GlobalAudioPlayer.h"
 #include "game/core/GlobalPlayerData.h"
-#include "game/shell/CharSelection_myown.h"
-#include "game/shell/GlobalAudioPlayer.h"
+#include "game/flow/IFighterSelection.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void UICharSelectionPortrait::OnClick() {
     if (!PlaySFXOnClick.empty()) GlobalAudioPlayer::PlaySFX(PlaySFXOnClick);
     // The fight's swap panel has portraits but no selection screen: the choice must still
     // reach the fighter, or the swap would bring back the same fighter under the new face.
-    if (auto* screen = world().find<CharSelection_myown>()) screen->SelectPlayer(PlayerPrefab);
+    if (auto* screen = world().find<IFighterSelection>()) screen->SelectPlayer(PlayerPrefab);
     else GlobalPlayerData::Player1Prefab = PlayerPrefab;
     GlobalPlayerData::PlayerHUDPortrait = HUDPortrait;
 }

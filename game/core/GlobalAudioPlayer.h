@@ -1,11 +1,12 @@
 #pragma once
 // The one door through which fight and menu code plays sounds by name. It does nothing while
-// no audio player is registered or the registered one has been destroyed.
+// no sound player is registered or the registered one has been destroyed.
 #include <string>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
+#include "game/core/ISoundPlayer.h"
 
 namespace engine {
 class Object;
@@ -13,11 +14,10 @@ class Object;
 
 namespace game {
 
-class AudioPlayer;
-
 class GlobalAudioPlayer {
 public:
-    static inline engine::Ref<AudioPlayer> audioPlayer;
+    // The newest sound player registers itself here when it is created.
+    static inline engine::Ref<ISoundPlayer> audioPlayer;
 
     static void PlaySFX(const std::string& sfxName);
     // Without a parent the sound object goes under the audio player's root object.
