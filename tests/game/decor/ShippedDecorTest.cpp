@@ -1,0 +1,61 @@
+// The decoration as the shipped scenes carry it: the light switches of Training and Waves
+// are wired to their lamps, their helper volumes are hidden, and the fight scene keeps one
+// camera, orbiting first.
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/decor/RotateAround_EG12.h"
+#include "game/decor/lightEnabler.h"
+#include "game/opponents/CameraFollow.h"
+#include "tests/game/match/MatchWorld.h"
+
+namespace decor_test {
+namespace {
+
+struct SwitchCase {
+    const char* scene;
+    const char* lamp;
+    const char* volume;
+    glm::vec3 through;  // a point inside the switch's volume, on the floor
+};
+
+TEST(ShippedDecor, WalkingThroughALightSwitchTurnsItsLampOn) {
+    const SwitchCase cases[] = {
+        {"Training", "SparringSpots", "LightSwitchEast", {6.6f, 0.05f, 0.f}},
+        {"Waves", "PierLights", "PierLightSwitch", {-10.f, 0.05f, 0.f}},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        game::lightEnabler::lightAlter = false;
+        match_test::MatchWorld m;
+        m.world.loadSceneNow(c.scene);
+        m.frames(2);
+        ASSERT_NE(m.object(c.lamp), nullptr);
+        EXPECT_FALSE(m.shown(c.lamp)) << "off at start";
+        engine::Object* volume = m.object(c.volume);
+        ASSERT_NE(volume, nullptr);
+        for (const auto& part : volume->components()) {
+            if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(part.get())) {
+                EXPECT_FALSE(mesh->enabled()) << "hidden";
+            }
+        }
+        engine::Object* player = m.world.findWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        player->transform().setPosition(c.through);
+        m.frames(3);
+        EXPECT_TRUE(m.shown(c.lamp));
+    }
+}
+
+TEST(ShippedDecor, TheFightSceneKeepsOneCameraThatOrbitsFirst) {
+    match_test::MatchWorld m;
+    m.world.loadSceneNow("Game_myown");
+    m.frames(2);
+    EXPECT_EQ(m.world.findAll<game::CameraFollow>().size(), 1u) << "the bootstrap found the scene's camera";
+    auto* orbit = m.world.find<game::RotateAround_EG12>();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_TRUE(orbit->Check);
+    EXPECT_FALSE(m.world.find<game::CameraFollow>() && m.world.find<game::CameraFollow>()->enabled());
+}
+
+}  // namespace
+}  // namespace decor_test
