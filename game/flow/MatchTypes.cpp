@@ -1,6 +1,7 @@
 #include "game/flow/MatchTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/flow/CurrentFighterMark.h"
 #include "game/flow/GameOverScrn_myown.h"
 #include "game/flow/HUDPlayerPortrait.h"
 #include "game/flow/HealthBar.h"
@@ -20,6 +21,7 @@ void registerMatchTypes() {
     types.add<GameOverScrn_myown>("GameOverScrn_myown");
     types.add<UiAnimationEvents>("UiAnimationEvents");
     types.add<ModeFlow>("ModeFlow");
+    types.add<CurrentFighterMark>("CurrentFighterMark");
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ void UIFader::run(float From, float To, float Duration, float StartDelay, bool D
 }
 
 engine::Sequence UIFader::fadeRoutine(float From, float To, float Duration, float StartDelay, bool DisableOnFinish) {
-    if (StartDelay > 0.f) co_await engine::seconds(StartDelay);
+    if (StartDelay > 0.f) co_await (realTime ? engine::realSeconds(StartDelay) : engine::seconds(StartDelay));
     if (!img) co_return;
     img->setEnabled(true);
     img->setAlpha(From);
@@ -31,7 +31,8 @@ engine::Sequence UIFader::fadeRoutine(float From, float To, float Duration, floa
     while (t < 1.f) {
         if (!img) co_return;
         img->setAlpha(From + std::max(t, 0.f) * (To - From));
-        t = Duration > 0.f ? t + time().delta() / Duration : 1.f;
+        const float dt = realTime ? time().unscaledDelta() : time().delta();
+        t = Duration > 0.f ? t + dt / Duration : 1.f;
         co_await engine::nextFrame();
     }
     if (!img) co_return;

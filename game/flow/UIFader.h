@@ -13,12 +13,17 @@ enum class FADE { FadeIn = 0, FadeOut = 1 };  // in: opaque to clear; out: clear
 class UIFader : public engine::Component {
 public:
     engine::Ref<engine::UiImage> img;
+    // Fade on real time instead of game time: the fight opens frozen behind its mission
+    // dialog, and a fade on game time would keep the arena black behind it.
+    bool realTime = false;
 
-    // Starts a fade after `StartDelay` seconds of game time. The image covers the screen at
+    // Starts a fade after `StartDelay` seconds of game time (or real time, see above). The image covers the screen at
     // the starting alpha from the call on, and a new fade replaces one still running.
     void Fade(FADE fadeDir, float fadeDuration, float StartDelay);
 
-    static void describe(engine::Describe<UIFader>& d) { d.field("img", &UIFader::img); }
+    static void describe(engine::Describe<UIFader>& d) {
+        d.field("img", &UIFader::img).field("realTime", &UIFader::realTime);
+    }
 
 private:
     void run(float From, float To, float Duration, float StartDelay, bool DisableOnFinish);

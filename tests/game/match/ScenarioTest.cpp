@@ -134,6 +134,13 @@ TEST(Scenario, SwapPanelPutsThePickedFighterInTheRing) {
     m.frames(3);
     ASSERT_TRUE(m.shown("SwapPanel"));
     EXPECT_FALSE(m.opponentAI()->enableAI) << "the opponent waits while the player chooses";
+    const auto marked = [&](const std::string& portrait) {
+        for (engine::Object* child : m.object(portrait)->children())
+            if (child->name() == "Current") return child->activeInHierarchy();
+        return false;
+    };
+    EXPECT_TRUE(marked("Crimson")) << "the fighter in the ring is marked";
+    EXPECT_FALSE(marked("Volt"));
     m.play("+1 click 100 on Volt\n");
     m.frames(3);
     auto* volt = m.object("Volt")->component<game::UICharSelectionPortrait>();
@@ -149,6 +156,10 @@ TEST(Scenario, SwapPanelPutsThePickedFighterInTheRing) {
     EXPECT_FALSE(before->activeSelf()) << "the old fighter is put aside";
     m.frame();
     EXPECT_EQ(m.object("Portrait")->component<engine::UiImage>()->sprite, "ui_portrait_volt");
+    m.play("+1 click 100 on SwapButton\n");
+    m.frames(3);
+    EXPECT_TRUE(marked("Volt")) << "the mark follows the swap";
+    EXPECT_FALSE(marked("Crimson"));
 }
 
 // The first four levels field opponents that keep their distance; a player who only waits
