@@ -23,7 +23,7 @@ constexpr Shape kShapes[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
 class ShapedRun {
 public:
     ShapedRun(const std::string& scene, Shape shape) : dataDir_(freshDataDir()) {
-        resetRunState();
+        game::resetRunState();
         knockout::RunOptions options;
         options.headless = true;
         options.dataDir = dataDir_.string();
@@ -36,7 +36,7 @@ public:
     }
     ~ShapedRun() {
         runtime_.reset();
-        resetRunState();
+        game::resetRunState();
         std::error_code ignored;
         fs::remove_all(dataDir_, ignored);
     }
@@ -113,6 +113,25 @@ TEST(ScreenShapes, TheLevelGridFitsEveryShape) {
         run.seconds(1.0);
         expectLaidOutApart(run, shape, widgets);
     }
+}
+
+// Opening a team shows that team on the stand at once, its first fighter picked; going back
+// to the teams and opening the other one swaps the stand too.
+TEST(CharacterSelection, OpeningATeamPutsItsFirstFighterOnTheStand) {
+    ShapedRun run("CharacterSelection_myown", kShapes[1]);
+    run.seconds(3.0);
+    const auto onStand = [&](const char* name) {
+        engine::Object* o = run.world().findObject(name);
+        return o && o->activeInHierarchy();
+    };
+    run.tap("RobotCard");
+    EXPECT_TRUE(onStand("RobotTitan"));
+    EXPECT_FALSE(onStand("SuperheroCrimson"));
+    EXPECT_TRUE(onStand("Continue")) << "the first fighter counts as picked";
+    run.tap("BackToTeams");
+    run.tap("HeroCard");
+    EXPECT_TRUE(onStand("SuperheroCrimson"));
+    EXPECT_FALSE(onStand("RobotTitan"));
 }
 
 }  // namespace
