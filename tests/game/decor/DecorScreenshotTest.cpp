@@ -1,7 +1,8 @@
 // What a player sees of the decorated arena: the runner draws the fight under a display (Xvfb
 // in the test script). Two matches with different seeds put up different dressings, and the
 // crowd's frames change between two pictures a few frames apart. Where things are on screen
-// is worked out by running the same match headless here with the same seed and input.
+// is worked out by running the same match headless here with the same seed and input. The
+// pictures are small (640 x 360) to keep the two runs quick on a software renderer.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,7 +34,7 @@ Shots takeShots(std::uint64_t seed) {
     fs::create_directories(dir);
     std::ofstream(dir / "start.txt") << kScript;
     const std::string command = std::string(KA_KNOCKOUT_EXE) + " --headless --scene Game_myown --seed " +
-                                std::to_string(seed) + " --frames " + std::to_string(kSecondShot) + " --data-dir " +
+                                std::to_string(seed) + " --frames " + std::to_string(kSecondShot) + " --window 640x360 --data-dir " +
                                 (dir / "data").string() + " --input " + (dir / "start.txt").string() +
                                 " --screenshot " + std::to_string(kFirstShot) + ":" + (dir / "a.png").string() +
                                 " --screenshot " + std::to_string(kSecondShot) + ":" + (dir / "b.png").string() + " 2>&1";
