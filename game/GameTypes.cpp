@@ -9,6 +9,7 @@
 #include "game/opponents/OpponentTypes.h"
 #include "game/shell/MenuTypes.h"
 #include "game/shell/ShellAudioTypes.h"
+#include "game/shell/TimeAttackTypes.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void registerGameTypes() {
     registerOpponentTypes();
     registerShellAudioTypes();
     registerMenuTypes();
+    registerTimeAttackTypes();
     registerDecorTypes();
 }
 

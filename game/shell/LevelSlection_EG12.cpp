@@ -50,6 +50,8 @@ void LevelSlection_EG12::LevelSelection(int num) {
 
 void LevelSlection_EG12::LevelSelection4LockBtn() { LevelSelection(storedInt(world(), prefkeys::Compare)); }
 
+void LevelSlection_EG12::Back() { world().loadScene("CharacterSelection_myown"); }
+
 engine::Sequence LevelSlection_EG12::Onload() {
     co_await engine::seconds(kLoadDelay);
     engine::Log::info("HBB level");
@@ -68,7 +70,8 @@ void LevelSlection_EG12::describe(engine::Describe<LevelSlection_EG12>& d) {
     d.field("loadingpanel", &Self::loadingpanel)
         .field("LevelNum", &Self::LevelNum)
         .method("LevelSelection", &Self::LevelSelection)
-        .method("LevelSelection4LockBtn", &Self::LevelSelection4LockBtn);
+        .method("LevelSelection4LockBtn", &Self::LevelSelection4LockBtn)
+        .method("Back", &Self::Back);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@ public:
 
     void LevelSelection(int num);
     void LevelSelection4LockBtn();  // the highest open level
+    void Back();                    // to the character selection
 
     static void describe(engine::Describe<LevelSlection_EG12>& d);
 

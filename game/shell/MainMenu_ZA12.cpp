@@ -55,6 +55,11 @@ void MainMenu_ZA12::Play() {
     world().loadScene(world().activeSceneIndex() + 1);
 }
 
+void MainMenu_ZA12::TimeAttack() {
+    clickSound();
+    world().loadScene("Splash");
+}
+
 void MainMenu_ZA12::MoreApps() {
     clickSound();
     openLink(world(), stored(world(), prefkeys::MoreApps));
@@ -130,6 +135,7 @@ void MainMenu_ZA12::describe(engine::Describe<MainMenu_ZA12>& d) {
         .field("exitbt", &Self::exitbt)
         .field("buttonSound", &Self::buttonSound)
         .method("Play", &Self::Play)
+        .method("TimeAttack", &Self::TimeAttack)
         .method("MoreApps", &Self::MoreApps)
         .method("FeedBack", &Self::FeedBack)
         .method("PrivacyPolicybtn", &Self::PrivacyPolicybtn)

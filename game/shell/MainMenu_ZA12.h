@@ -26,6 +26,7 @@ public:
     void onStart() override;
 
     void Play();
+    void TimeAttack();  // the Time Attack splash
     void MoreApps();
     void FeedBack();
     void PrivacyPolicybtn();

@@ -429,12 +429,48 @@ Mono buttonStart(Random&) {
     return addReverb(std::move(out), 0.6f, 0.4f, 0.45f, 0.0f);
 }
 
+Mono levelComplete(Random&) {
+    // The level won: a bright fanfare, up a major arpeggio into a held chord with an octave on top.
+    Mono out = silence(2.2f);
+    const std::array<float, 5> run = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        mixInto(out, bell(0.4f, run[i], 0.1f, 0.35f), at(0.11f * static_cast<float>(i)), 0.55f);
+    }
+    for (const float note : {72.0f, 79.0f, 84.0f, 88.0f, 91.0f, 96.0f}) {
+        mixInto(out, bell(1.5f, note, 0.5f, 0.45f), at(0.6f), 0.3f);
+    }
+    return addReverb(std::move(out), 0.7f, 0.4f, 0.5f, 0.0f);
+}
+
+Mono levelFailed(Random&) {
+    // The level lost: three falling minor steps and a low, dull tone that dies away.
+    Mono out = silence(2.0f);
+    const std::array<float, 3> fall = {67, 63, 60};  // G4 Eb4 C4
+    for (std::size_t i = 0; i < fall.size(); ++i) {
+        mixInto(out, bell(0.5f, fall[i], 0.18f, 0.2f), at(0.26f * static_cast<float>(i)), 0.6f);
+    }
+    mixInto(out, bell(1.2f, 48.0f, 0.45f, 0.1f), at(0.78f), 0.7f);
+    mixInto(out, thump(0.5f, 90.0f, 45.0f, 0.05f, 0.2f), at(0.78f), 0.4f);
+    return addReverb(std::move(out), 0.6f, 0.6f, 0.35f, 0.0f);
+}
+
+Mono loading(Random&) {
+    // The loading screen's loop: a clock ticking twice a second, the second tick lower.
+    Mono out = silence(1.0f);
+    mixInto(out, ring(0.05f, 3100.0f, {1.0f, 1.9f}, 0.012f), 0, 0.7f);
+    mixInto(out, ring(0.05f, 2300.0f, {1.0f, 1.9f}, 0.012f), at(0.5f), 0.6f);
+    return out;
+}
+
 }  // namespace
 
 const std::vector<EffectRecipe>& effectRecipes() {
     static const std::vector<EffectRecipe> recipes = {
         {"ButtonStart", buttonStart},
         {"ButtonClick", buttonClick},
+        {"LevelComplete", levelComplete},
+        {"LevelFailed", levelFailed},
+        {"Loading", loading},
         {"Drop", drop},
         {"FootStep", footStep},
         {"DefendHit", defendHit},

@@ -1,0 +1,19 @@
+#pragma once
+// The start of the free-mode screen: the clock runs and the menu music plays.
+#include "engine/core/World.h"
+#include "game/shell/AudioScript.h"
+
+namespace game {
+
+class Fee_Mode_GamePlay_Script : public engine::Component {
+public:
+    engine::Ref<AudioScript> audio_Obj;
+
+    void onStart() override;
+
+    static void describe(engine::Describe<Fee_Mode_GamePlay_Script>& d) {
+        d.field("audio_Obj", &Fee_Mode_GamePlay_Script::audio_Obj);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "game/shell/TimeAttackMenu.h"
+
+#include "engine/platform/Platform.h"
+#include "game/shell/Singleton_Cls.h"
+#include "game/shell/TimeAttackSettings.h"
+
+namespace game {
+
+void TimeAttackMenu::onStart() {
+    time().setScale(1.f);
+    audio_Obj = TimeAttackSettings::menuSounds(world());
+    if (audio_Obj) audio_Obj->playMusic(-1);
+    TimeAttackSettings::apply(world());
+    showSettings();
+}
+
+void TimeAttackMenu::click() {
+    if (audio_Obj) audio_Obj->playButtonClickSound();
+}
+
+void TimeAttackMenu::Play() {
+    click();
+    world().loadScene("Mode_Selection_Scene");
+}
+
+void TimeAttackMenu::OpenSettings() {
+    click();
+    if (engine::Object* panel = settingsPanel.get()) panel->setActive(true);
+    showSettings();
+}
+
+void TimeAttackMenu::CloseSettings() {
+    click();
+    if (engine::Object* panel = settingsPanel.get()) panel->setActive(false);
+}
+
+void TimeAttackMenu::SetQuality(int level) {
+    const auto* platform = world().get<engine::Platform>();
+    const int levels = platform ? platform->qualityLevelCount() : static_cast<int>(qualityMarks.size());
+    if (level < 0 || level >= levels) return;
+    Singleton_Cls::Instance().quality_Integer = level;
+    TimeAttackSettings::save(world());
+    click();
+    showSettings();
+}
+
+void TimeAttackMenu::ToggleSound() {
+    Singleton_Cls& settings = Singleton_Cls::Instance();
+    settings.Sound_Mode = settings.Sound_Mode == 1 ? 0 : 1;
+    TimeAttackSettings::save(world());
+    click();
+    showSettings();
+}
+
+void TimeAttackMenu::Back() {
+    click();
+    world().loadScene("Main_Menu_myown");
+}
+
+void TimeAttackMenu::showSettings() {
+    const Singleton_Cls& settings = Singleton_Cls::Instance();
+    for (int i = 0; i < static_cast<int>(qualityMarks.size()); ++i)
+        if (engine::Object* mark = qualityMarks[static_cast<std::size_t>(i)].get())
+            mark->setActive(i == settings.quality_Integer);
+    const bool soundOn = settings.Sound_Mode != 1;
+    if (soundLabel) soundLabel->text = soundOn ? "SOUND ON" : "SOUND OFF";
+    if (engine::Object* mark = soundOnMark.get()) mark->setActive(soundOn);
+}
+
+void TimeAttackMenu::describe(engine::Describe<TimeAttackMenu>& d) {
+    using Self = TimeAttackMenu;
+    d.field("audio_Obj", &Self::audio_Obj)
+        .field("settingsPanel", &Self::settingsPanel)
+        .field("qualityMarks", &Self::qualityMarks)
+        .field("soundLabel", &Self::soundLabel)
+        .field("soundOnMark", &Self::soundOnMark)
+        .method("Play", &Self::Play)
+        .method("OpenSettings", &Self::OpenSettings)
+        .method("CloseSettings", &Self::CloseSettings)
+        .method("SetQuality", &Self::SetQuality)
+        .method("ToggleSound", &Self::ToggleSound)
+        .method("Back", &Self::Back);
+}
+
+}  // namespace game

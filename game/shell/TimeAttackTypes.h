@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The Time Attack screens and fights, and the back key of the menus.
+void registerTimeAttackTypes();
+
+}  // namespace game
