@@ -11,6 +11,9 @@ public:
     static inline bool lightAlter = false;  // shared by every switch: the lamps are on
 
     void onTriggerEnter(engine::Component& otherCollider) override;
+    // The switches go with their scene and take the flag with them: a reloaded scene starts
+    // with its lamps off as its data has them, and the first entry turns them on.
+    void onDestroy() override { lightAlter = false; }
 
     static void describe(engine::Describe<lightEnabler>& d) { d.field("light", &lightEnabler::light); }
 };

@@ -171,6 +171,22 @@ TEST(LightSwitch, EachPlayerEntryAnywhereFlipsTheSharedFlag) {
     }
 }
 
+TEST(LightSwitch, AReloadedSceneStartsWithItsLampsOff) {
+    game::lightEnabler::lightAlter = false;
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        DecorWorld d;
+        engine::Object& lamp = d.world.createObject("Lamp");
+        lamp.setActive(false);
+        auto& gate = d.world.createObject("Gate").addComponent<game::lightEnabler>();
+        gate.light = lamp.ref();
+        engine::Object& player = d.world.createObject("Player");
+        player.setTag("Player");
+        gate.onTriggerEnter(player.addComponent<engine::SphereCollider>());
+        EXPECT_TRUE(lamp.activeSelf()) << "the first entry turns the lamp on, also after a reload with it on";
+    }
+}
+
 TEST(LightSwitch, WalkingThroughTheTriggerSwitchesTheLamp) {
     DecorWorld d;
     game::lightEnabler::lightAlter = false;
