@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/ads/AdsTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/FighterTypes.h"
 #include "game/core/ItemTypes.h"
@@ -14,6 +15,7 @@
 namespace game {
 
 void registerGameTypes() {
+    registerAdsTypes();
     registerCoreTypes();
     registerFighterTypes();
     registerItemTypes();

@@ -19,9 +19,12 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
+#include "game/ads/Analytics.h"
 
 namespace knockout {
 
@@ -89,10 +92,15 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
         if (options_.quality) device->setQualityLevel(*options_.quality);
         else if (renderer_ && renderer_->window().softwareRenderer()) device->setQualityLevel(0);
     }
+    // The outside services; headless, a wait on the network holds the virtual clock.
+    const engine::InstalledServices services = engine::installServices(
+        world, {assets / "services.json", data, options_.configUrl, options_.analyticsUrl, options_.headless});
+    game::Analytics::attachService(&services.analytics);
 }
 
 Runtime::~Runtime() {
     if (world_) world_->notifyAppQuitting();
+    if (world_) game::Analytics::detachService(world_->get<engine::AnalyticsService>());
     world_.reset();  // before the video subsystem goes
 }
 

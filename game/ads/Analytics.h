@@ -1,10 +1,14 @@
 #pragma once
 // The one door through which the game reports analytics events. Every event carries one
 // named string parameter. Logging writes a diagnostic line and hands the event to the
-// connected sink (the analytics service once it is up; a recorder in tests); with no sink
-// connected the event is only written to the log.
+// analytics service (which keeps it in the event log and uploads it) and to a connected
+// sink (a recorder in tests).
 #include <functional>
 #include <string>
+
+namespace engine {
+class AnalyticsService;
+}
 
 namespace game {
 
@@ -25,8 +29,13 @@ public:
     static void disconnect();
     static bool connected();
 
+    // The service of the running app; detach it before it goes.
+    static void attachService(engine::AnalyticsService* service);
+    static void detachService(const engine::AnalyticsService* service);
+
 private:
     static Sink& sink();
+    static engine::AnalyticsService*& service();
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 // The game as the runner starts it, headless, on the shipped content and a fresh data folder:
-// every platform system, every type, the start scene of the build list (or the one asked
-// for). Input comes from input scripts, as in a scripted run of the executable. A restart
-// ends the run and starts a new one on the same data folder, with the run-wide state of a
-// new process.
+// every platform system, every type, the first menu (or the scene asked for) without the
+// start-up scene before it. Input comes from input scripts, as in a scripted run of the
+// executable. A restart ends the run and starts a new one on the same data folder, with the
+// run-wide state of a new process.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -63,7 +63,9 @@ inline fs::path freshDataDir() {
 
 class MenuRun {
 public:
-    explicit MenuRun(std::string scene = {}, fs::path dataDir = freshDataDir()) : dataDir_(std::move(dataDir)) {
+    static constexpr const char* kFirstMenu = "Main_Menu_myown";
+
+    explicit MenuRun(std::string scene = kFirstMenu, fs::path dataDir = freshDataDir()) : dataDir_(std::move(dataDir)) {
         start(std::move(scene));
     }
     ~MenuRun() {
@@ -76,7 +78,7 @@ public:
     MenuRun& operator=(const MenuRun&) = delete;
 
     // Quits and starts the app again on the same data folder.
-    void restart(std::string scene = {}) {
+    void restart(std::string scene = kFirstMenu) {
         runtime_.reset();
         start(std::move(scene));
     }
