@@ -5,12 +5,14 @@
 namespace engine {
 
 std::span<const QualityLevel> qualityLevels() {
-    // Low is for weak phones (and software renderers): no shadows and a smaller 3D view;
-    // Medium adds shadows and a depth pre-pass; High soft shadow edges and antialiasing.
+    // Low is for weak phones (and software renderers): no shadows, no fog, light worked out at
+    // the vertices, and the 3D view at full size (a smaller one costs a full-screen copy to
+    // scale it up, more than it saves); Medium adds shadows, fog, per-pixel light and a depth
+    // pre-pass; High soft shadow edges and multisampled edges.
     static constexpr std::array<QualityLevel, 3> levels{{
-        {"Low", 0, 1, 1, 1.f, false, false},
-        {"Medium", 1024, 1, 1, 1.f, true, true},
-        {"High", 2048, 4, 4, 1.f, true, true},
+        {"Low", 0, 1, 1, 1.f, false, false, false},
+        {"Medium", 1024, 1, 1, 1.f, true, true, true},
+        {"High", 2048, 4, 4, 1.f, true, true, true},
     }};
     return levels;
 }

@@ -13,6 +13,7 @@ struct QualityLevel {
     float renderScale = 1.f;  // the 3D view's resolution relative to the window (the UI is always full size)
     bool depthPrepass = false;  // depth first, so that hidden pixels are never shaded: pays at full size
     bool perPixelLighting = true;  // false: lit at the vertices, a fraction of the work per pixel
+    bool fog = true;               // distance fog of the cameras that ask for it
     friend bool operator==(const QualityLevel&, const QualityLevel&) = default;
 };
 

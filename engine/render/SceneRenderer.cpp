@@ -67,8 +67,9 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
       sprite_("sprite", api, shaders::spriteVertex, shaders::spriteFragment),
       // Surfaces: the nearest mip level, filtered within it (half the reads of trilinear).
       repeatSampler_(makeSampler(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST)),
-      // Billboards are seldom much smaller than their sprite: plain bilinear filtering.
-      clampSampler_(makeSampler(GL_CLAMP_TO_EDGE, GL_LINEAR)),
+      // Billboards too: a crowd sheet seen across the arena is read from a small mip level,
+      // which is both cheaper and free of shimmer.
+      clampSampler_(makeSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST)),
       spriteVertexArray_(GlObject::create(GlKind::VertexArray)),
       quadIndices_(GlObject::create(GlKind::Buffer)) {
     // The common variants now, so the first frames do not stall on compiling.
@@ -196,11 +197,9 @@ void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, co
         list.back().distance = glm::length(bounds.center - eye);
     }
     // Near to far, so that the depth test rejects hidden pixels before they are shaded: on a
-    // software renderer (and many phones) shading, not state changes, is the cost.
-    // One shader variant after another, each near to far.
-    std::sort(solid_.begin(), solid_.end(), [](const Part& a, const Part& b) {
-        return a.variant != b.variant ? a.variant < b.variant : a.distance < b.distance;
-    });
+    // software renderer (and many phones) shading, not state changes, is the cost, so the
+    // order is not broken up by shader variant.
+    std::sort(solid_.begin(), solid_.end(), [](const Part& a, const Part& b) { return a.distance < b.distance; });
     std::sort(blended_.begin(), blended_.end(), [](const Part& a, const Part& b) { return a.distance > b.distance; });
 }
 
@@ -315,8 +314,9 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
     f.shadow = {lightInfo.strength, 1.f / static_cast<float>(std::max(shadowMap_.size(), 1)),
                 shadows ? fit.texelWorld / fit.depthRange : 0.f, 0.f};
     const glm::vec3 fogColor = linear(clear);
-    f.fog = {fogColor, std::max(camera.fogDensity, 0.f)};
-    frameVariant_ = (camera.fogDensity > 0.f ? kFog : 0) | (shadows ? (quality.shadowTaps >= 4 ? kTaps4 : kTaps1) : 0) |
+    const float fogDensity = quality.fog ? std::max(camera.fogDensity, 0.f) : 0.f;
+    f.fog = {fogColor, fogDensity};
+    frameVariant_ = (fogDensity > 0.f ? kFog : 0) | (shadows ? (quality.shadowTaps >= 4 ? kTaps4 : kTaps1) : 0) |
                     (quality.perPixelLighting ? 0 : kVertexLit);
     current_ = nullptr;
     glActiveTexture(GL_TEXTURE1);
@@ -347,7 +347,7 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
     }
     drawParts(solid_, stats);
     prepareBillboards(scene, camera, frustum);
-    drawBillboards(true, camera, viewProjection, samples, stats);
+    drawBillboards(true, camera, viewProjection, fogDensity, samples, stats);
     if (!blended_.empty()) {
         current_ = nullptr;
         glEnable(GL_BLEND);
@@ -357,7 +357,7 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    drawBillboards(false, camera, viewProjection, samples, stats);
+    drawBillboards(false, camera, viewProjection, fogDensity, samples, stats);
     stats.billboardsDrawn = static_cast<int>(billboardItems_.size());
     glBindVertexArray(0);
     glBindSampler(0, 0);
@@ -381,10 +381,12 @@ void SceneRenderer::prepareBillboards(const RenderScene& scene, const Camera& ca
         billboardItems_.push_back({p, glm::dot(d, d), sprites_.get(b->sprite).id(), b, cutout});
     }
     if (billboardItems_.empty()) return;
-    // Cut-outs first and near to far; then the blended ones far to near.
+    // Cut-outs first, one sprite after another (one draw each), each near to far; then the
+    // blended ones far to near, as blending needs.
     std::sort(billboardItems_.begin(), billboardItems_.end(), [](const Sprite& a, const Sprite& b) {
         if (a.cutout != b.cutout) return a.cutout;
-        return a.cutout ? a.distance < b.distance : a.distance > b.distance;
+        if (!a.cutout) return a.distance > b.distance;
+        return a.texture != b.texture ? a.texture < b.texture : a.distance < b.distance;
     });
 
     const glm::vec3 camRight = camera.transform().right(), camUp = camera.transform().up();
@@ -417,8 +419,8 @@ void SceneRenderer::prepareBillboards(const RenderScene& scene, const Camera& ca
     }
 }
 
-void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm::mat4& viewProjection, int samples,
-                                   RenderStats& stats) {
+void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm::mat4& viewProjection,
+                                   float fogDensity, int samples, RenderStats& stats) {
     const std::size_t begin = cutouts ? 0 : cutoutCount_;
     const std::size_t end = cutouts ? cutoutCount_ : billboardItems_.size();
     if (begin == end) return;
@@ -426,7 +428,7 @@ void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm
     glBindVertexArray(spriteVertexArray_.id());
     sprite_.use();
     glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform4f(spriteFog_, eye.x, eye.y, eye.z, std::max(camera.fogDensity, 0.f));
+    glUniform4f(spriteFog_, eye.x, eye.y, eye.z, fogDensity);
     glUniform3f(spriteFogColor_, camera.clearColor.r, camera.clearColor.g, camera.clearColor.b);
     glUniform1i(spriteTexture_, 0);
     glBindSampler(0, clampSampler_.id());

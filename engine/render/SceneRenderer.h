@@ -82,8 +82,8 @@ private:
     void drawParts(const std::vector<Part>& parts, RenderStats& stats);
     // Collects, sorts and uploads the frame's billboards; then each kind is drawn on its own.
     void prepareBillboards(const RenderScene& scene, const Camera& camera, const Frustum& frustum);
-    void drawBillboards(bool cutouts, const Camera& camera, const glm::mat4& viewProjection, int samples,
-                        RenderStats& stats);
+    void drawBillboards(bool cutouts, const Camera& camera, const glm::mat4& viewProjection, float fogDensity,
+                        int samples, RenderStats& stats);
 
     SpriteCache& sprites_;
     MeshCache meshes_;

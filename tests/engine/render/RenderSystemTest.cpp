@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <SDL.h>
@@ -334,6 +335,55 @@ TEST_F(RenderSystemTest, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(worst, 0);
     EXPECT_GT(scene.renderer->stats().billboardsDrawn, 0);
     EXPECT_GT(scene.renderer->stats().uiTriangles, 0);
+}
+
+// A menu: an opaque backdrop over the whole screen, a see-through panel and a line of text.
+std::vector<engine::UiDrawCommand> menuLayers(glm::ivec2 screen, glm::vec4 panelColour, const char* line) {
+    const auto quad = [](glm::vec2 lo, glm::vec2 hi, glm::vec4 colour) {
+        engine::UiDrawCommand c;
+        const engine::UiVertex a{lo, {0, 0}, colour}, b{{hi.x, lo.y}, {1, 0}, colour}, d{hi, {1, 1}, colour},
+            e{{lo.x, hi.y}, {0, 1}, colour};
+        c.vertices = {a, b, d, a, d, e};
+        return c;
+    };
+    std::vector<engine::UiDrawCommand> list;
+    list.push_back(quad({0, 0}, glm::vec2(screen), {0.1f, 0.1f, 0.3f, 1}));
+    list.push_back(quad({100, 100}, {500, 400}, panelColour));
+    engine::UiDrawCommand& text = list.emplace_back();
+    text.kind = engine::UiDrawCommand::Kind::Text;
+    text.text = line;
+    text.rectMin = {600, 100};
+    text.rectMax = {1200, 200};
+    text.fontSize = 48;
+    return list;
+}
+
+// Under a full-screen opaque UI the 3D view is not drawn, and the layers that stay the same are
+// drawn once into a picture; what shows is what drawing every layer would show, and a change
+// to a kept layer shows on the very next frame.
+TEST_F(RenderSystemTest, AFullScreenUiHidesTheSceneAndKeepsItsStillLayersAsOnePicture) {
+    SceneFixture scene(engine::GlApi::Desktop33, 0);
+    auto& ui = scene.world.get<engine::UiDrawList>()->commands();
+    const glm::ivec2 screen(scene.renderer->window().drawableSize());
+    const glm::vec4 red(0.9f, 0.1f, 0.1f, 0.5f), green(0.1f, 0.9f, 0.1f, 0.5f);
+    const auto frame = [&](glm::vec4 panel, const char* line) {
+        ui = menuLayers(screen, panel, line);
+        scene.world.runFrame(1.0 / 60);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        return scene.renderer->readFrame();
+    };
+    const engine::Image direct = frame(red, "ROUND 1");
+    EXPECT_EQ(scene.renderer->stats().partsDrawn, 0) << "the scene is hidden by the backdrop";
+    const int directDraws = scene.renderer->stats().drawCalls;
+    for (int i = 0; i < 5; ++i) frame(red, i % 2 ? "ROUND 2" : "ROUND 3");
+    const engine::Image kept = frame(red, "ROUND 1");
+    EXPECT_LT(scene.renderer->stats().drawCalls, directDraws) << "the backdrop and the panel come as one picture";
+    EXPECT_EQ(kept.pixels, direct.pixels);
+
+    const engine::Image changed = frame(green, "ROUND 1");
+    const Rgb panel = meanAround(changed, {300, 250});
+    EXPECT_GT(panel.g, 100.f);
+    EXPECT_LT(panel.r, 80.f);
 }
 
 TEST_F(RenderSystemTest, TheScreenFollowsTheWindowSize) {
