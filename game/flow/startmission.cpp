@@ -26,6 +26,7 @@ void startmission::StartMission() {
 
 void startmission::comercialTime() {
     if (text1) text1->setEnabled(true);
+    shownSeconds_ = -1;
     timeToCompleteLevel = kBreakCountdown;
     checking = true;
 }
@@ -45,7 +46,12 @@ void startmission::onFrame() {
         show(gamecontrols, false);
         checking = false;
     }
-    if (text1) text1->text = countdownText(before);
+    // The label changes once a second; building its text every frame would allocate every frame.
+    const int shown = static_cast<int>(before);
+    if (text1 && shown != shownSeconds_) {
+        shownSeconds_ = shown;
+        text1->text = countdownText(before);
+    }
 }
 
 void startmission::onResumeComercial() {

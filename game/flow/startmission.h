@@ -34,6 +34,9 @@ public:
     static std::string countdownText(float secondsLeft);
 
     static void describe(engine::Describe<startmission>& d);
+
+private:
+    int shownSeconds_ = -1;  // the whole seconds the label shows
 };
 
 }  // namespace game

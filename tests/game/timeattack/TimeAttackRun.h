@@ -27,9 +27,15 @@ inline void resetTimeAttackState() {
 // A run that starts and ends with that state, and restarts as a new process would.
 class TimeAttackRun {
 public:
-    // `level`: the Time Attack level the run has chosen (as the level selection leaves it).
+    // `level`: the Time Attack level the run has chosen, as the level selection leaves it before
+    // it loads `scene` (which has then run its first frame).
     explicit TimeAttackRun(std::string scene = {}, int level = 0)
-        : run_((resetTimeAttackState(), game::StaticVariables::MaxLevels = level, std::move(scene))) {}
+        : run_((resetTimeAttackState(), level ? std::string("Mode_Selection_Scene") : scene)) {
+        if (level == 0) return;
+        game::StaticVariables::MaxLevels = level;
+        run_.world().loadScene(scene);
+        run_.frame();
+    }
     ~TimeAttackRun() { resetTimeAttackState(); }
 
     void restart(std::string scene = {}) {
