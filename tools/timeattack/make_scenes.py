@@ -301,7 +301,7 @@ def clock(pause_clicks, pause_shown=True):
     ]
 
 
-def fight_common(dialog_components, ui_children, opponents_field_mode):
+def fight_common(dialog_components, ui_children):
     """What both fights have: the fight's managers, both fighters, the arena and the dialogs."""
     level_init = {"name": "LevelInit", "components": [
         {"type": "LevelInit_SH12", "LevelMusic": "Music", "playMusic": True, "createInputManager": True,
@@ -346,7 +346,7 @@ def korin_game():
         result_dialog("TimeUpDialog", "timeUp", "ui_ribbon_red", "TIME'S UP", "ui_card_lose",
                       "THE CLOCK WON THIS ONE", "Knock them out faster"),
     ]
-    objects = fight_common(dialog_components, ui_children, "level")
+    objects = fight_common(dialog_components, ui_children)
     objects.append({"name": "Arena", "template": "Arena_Ring"})
     write("korinGame", """A Time Attack level: the player's fighter against the level's opponent in the ring, against
 the level's clock. A knock-out in time opens the next level; at zero the fight stops on the
@@ -409,7 +409,7 @@ def free_fight():
         commercial,
         mission,
     ]
-    objects = fight_common(dialog_components, ui_children, "free")
+    objects = fight_common(dialog_components, ui_children)
     for i, (template, _, _) in enumerate(ARENAS):
         objects.append({"name": template, "id": f"arena{i}", "template": template})
     # After the dialogs: the fight waits, frozen, behind the mission dialog until START.
