@@ -254,7 +254,7 @@ def fight_hud():
     return hud
 
 
-def result_buttons(next_button):
+def result_buttons(next_button, dialog_id):
     buttons = [
         button("MenuButton", None, (-226, -160), (210, 90), "ui_button_blue", "MENU", [binding("dialogs", "Btn_Main")],
                icon="ui_icon_home", caption_size=30),
@@ -262,7 +262,7 @@ def result_buttons(next_button):
                [binding("dialogs", "Btn_Restart")], icon="ui_icon_restart", caption_size=30),
     ]
     if next_button:
-        buttons.append(button("NextButton", None, (226, -160), (210, 90), "ui_button_green", "NEXT",
+        buttons.append(button("NextButton", f"{dialog_id}Next", (226, -160), (210, 90), "ui_button_green", "NEXT",
                               [binding("dialogs", "Btn_Next")], icon="ui_icon_next", caption_size=30))
     return buttons
 
@@ -274,8 +274,8 @@ def result_dialog(name, id, ribbon, heading, card, headline, subline, next_butto
                      node("StarMiddle", [rect((0, 130), (140, 140)), image("ui_star")]),
                      node("StarRight", [rect((140, 110), (110, 110)), image("ui_star")])]
     children += [label("Headline", headline, 38, (0, 10), (640, 50)),
-                 label("Subline", subline, 28, (0, -40), (640, 40), GOLD, bold=False)]
-    children += result_buttons(next_button)
+                 label("Subline", subline, 28, (0, -40), (640, 40), GOLD, bold=False, id=f"{id}Line")]
+    children += result_buttons(next_button, id)
     return dialog_card(name, id, ribbon, heading, card, children=children)
 
 
@@ -333,7 +333,8 @@ def korin_game():
         {"type": "DialogScreens", "dialogs": "dialogs", "levelCompleteDialog": "Dia_Success", "gameOverDialog": "Dia_Failed"},
         {"type": "MainScript", "TimeText": "clockText", "pause_Button": "pauseButton", "Time_Up": "timeUp"},
         {"type": "TimeAttackMatch", "levelMode": True, "Opponents": OPPONENTS, "clock": "dialogs", "dialogs": "dialogs",
-         "spawnPoint": "opponentSpawn", "levelLabel": "levelLabel"},
+         "spawnPoint": "opponentSpawn", "levelLabel": "levelLabel", "nextButton": "successNext",
+         "victoryLine": "successLine"},
     ]
     ui_children = [
         {"name": "TouchScreenControls", "id": "touch", "template": "TouchScreenControls"},
