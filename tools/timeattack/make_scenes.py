@@ -13,6 +13,7 @@ import json
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ folders in the checkout
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from ui import (DIM, GOLD, PALE, WHITE, back_button, binding, button, canvas, dialog_card,  # noqa: E402
                 fill_rect, image, label, menu_camera, menu_sounds, node, rect, text, title)
