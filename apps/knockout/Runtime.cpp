@@ -19,6 +19,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/services/AdNetworks.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
@@ -96,6 +97,12 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
     const engine::InstalledServices services = engine::installServices(
         world, {assets / "services.json", data, options_.configUrl, options_.analyticsUrl, options_.headless});
     game::Analytics::attachService(&services.analytics);
+    // The test ad networks answer by the "ads" section of the services configuration.
+    const std::filesystem::path adsFile =
+        options_.adNetworksFile.empty() ? assets / "services.json" : std::filesystem::path(options_.adNetworksFile);
+    engine::installAdNetworks(world, !options_.adNetworksFile.empty() || std::filesystem::exists(adsFile)
+                                         ? engine::AdSimulationSettings::load(adsFile)
+                                         : engine::AdSimulationSettings{});
 }
 
 Runtime::~Runtime() {

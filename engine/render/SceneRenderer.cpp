@@ -72,8 +72,9 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
       clampSampler_(makeSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST)),
       spriteVertexArray_(GlObject::create(GlKind::VertexArray)),
       quadIndices_(GlObject::create(GlKind::Buffer)) {
-    // Lit variants are compiled when a frame first needs them: which ones depends on the
-    // quality level, and compiling ones the level never uses only delays the first frame.
+    // The common variants now, so the first frames do not stall on compiling.
+    litProgram(0);
+    litProgram(kTaps1);
     depthModel_ = depth_.uniform("u_model");
     depthViewProjection_ = depth_.uniform("u_viewProjection");
     spriteViewProjection_ = sprite_.uniform("u_viewProjection");

@@ -1,12 +1,16 @@
 #pragma once
 // The one door from the screens to the ads. Every operation forwards to the ad
-// orchestrator's placements once the orchestrator exists, and does nothing before that.
-// No orchestrator is part of the build yet, so for now every operation does nothing.
+// orchestrator's placements once the orchestrator exists, and does nothing before that (the
+// first seconds after launch). It is also a component, so that scenes may carry it; as one
+// it does nothing.
 #include <string>
+
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
 
 namespace game {
 
-class AdsFacade {
+class AdsFacade : public engine::Component {
 public:
     // Placement identifiers for callers to pass; nothing assigns them and the operations
     // ignore them.
@@ -28,8 +32,10 @@ public:
     static void reportApplicationOpen();
     static void showLogs(bool enable);
 
-    // Whether an orchestrator exists to forward to (none yet).
-    static bool orchestratorPresent() { return false; }
+    // Whether an orchestrator exists to forward to.
+    static bool orchestratorPresent();
+
+    static void describe(engine::Describe<AdsFacade>&) {}
 };
 
 }  // namespace game

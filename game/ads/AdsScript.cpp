@@ -61,6 +61,7 @@ void AdsScript::describe(engine::Describe<AdsScript>& d) {
         .field("AdsOn", &AdsScript::AdsOn)
         .method("LoadScene", &AdsScript::LoadScene)
         .method("LoadAllAds", &AdsScript::LoadAllAds);
+    describePlacements(d);
 }
 
 void AdsScript::onCreate() { startSequence(startUp(), "startUp"); }
@@ -214,10 +215,5 @@ void AdsScript::storeFetchedValues(engine::RemoteConfig& config) {
 }
 
 void AdsScript::LoadScene() { world().loadScene(1); }
-
-// The ad network's half of the class: its placements source file takes these over. Until the
-// ad network is part of the build there is no network to start and no ad to request.
-void AdsScript::InitializeAdNetwork() {}
-void AdsScript::LoadAllAds() {}
 
 }  // namespace game

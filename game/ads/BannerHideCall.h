@@ -1,0 +1,14 @@
+#pragma once
+// On a panel: when the panel goes away, the two top banner stacks go with it.
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class BannerHideCall : public engine::Component {
+public:
+    void onDisable() override;
+    static void describe(engine::Describe<BannerHideCall>&) {}
+};
+
+}  // namespace game

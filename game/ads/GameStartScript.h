@@ -1,0 +1,13 @@
+#pragma once
+// Marks the panel from which a match starts; it has no behaviour of its own.
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class GameStartScript : public engine::Component {
+public:
+    static void describe(engine::Describe<GameStartScript>&) {}
+};
+
+}  // namespace game

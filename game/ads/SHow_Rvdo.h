@@ -1,0 +1,15 @@
+#pragma once
+// For a "watch a video" button. Only Android builds ask for the video; it leads to the second
+// network's interstitial chain and grants nothing.
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class SHow_Rvdo : public engine::Component {
+public:
+    void Show_video();
+    static void describe(engine::Describe<SHow_Rvdo>& d) { d.method("Show_video", &SHow_Rvdo::Show_video); }
+};
+
+}  // namespace game

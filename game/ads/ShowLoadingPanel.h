@@ -1,0 +1,13 @@
+#pragma once
+// Marks a loading panel that comes before an ad; it has no behaviour of its own.
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class ShowLoadingPanel : public engine::Component {
+public:
+    static void describe(engine::Describe<ShowLoadingPanel>&) {}
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// On a panel: each time it opens, an interstitial through the ad facade.
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class ignoretimescaleee : public engine::Component {
+public:
+    void onEnable() override;
+    static void describe(engine::Describe<ignoretimescaleee>&) {}
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// On a panel: each time it opens, the bottom-left medium-rectangle stack and a full-screen ad;
+// when it closes, the bottom medium rectangles go.
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class large_Banner_Right : public engine::Component {
+public:
+    void onEnable() override;
+    void onDisable() override;
+    void Off_btn() {}  // bound to a button; does nothing
+
+    static void describe(engine::Describe<large_Banner_Right>& d) { d.method("Off_btn", &large_Banner_Right::Off_btn); }
+};
+
+}  // namespace game
