@@ -72,9 +72,8 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
       clampSampler_(makeSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST)),
       spriteVertexArray_(GlObject::create(GlKind::VertexArray)),
       quadIndices_(GlObject::create(GlKind::Buffer)) {
-    // The common variants now, so the first frames do not stall on compiling.
-    litProgram(0);
-    litProgram(kTaps1);
+    // Lit variants are compiled when a frame first needs them: which ones depends on the
+    // quality level, and compiling ones the level never uses only delays the first frame.
     depthModel_ = depth_.uniform("u_model");
     depthViewProjection_ = depth_.uniform("u_viewProjection");
     spriteViewProjection_ = sprite_.uniform("u_viewProjection");
@@ -229,7 +228,7 @@ void SceneRenderer::drawShadowMap(const glm::mat4& lightViewProjection, RenderSt
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::drawParts(const std::vector<Part>& parts, RenderStats& stats) {
+void SceneRenderer::drawParts(std::span<const Part> parts, RenderStats& stats) {
     const GpuMesh* boundMesh = nullptr;
     GLuint boundTexture = 0;
     bool mirroredFaces = false;
@@ -345,9 +344,22 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         current_ = nullptr;
     }
-    drawParts(solid_, stats);
+    // Cut-outs go in among the solid parts at the distance of the nearest one: what stands
+    // behind a crowd (its stands, the hall) is then hidden by it before it is shaded.
     prepareBillboards(scene, camera, frustum);
+    std::size_t nearSolids = solid_.size();
+    if (cutoutCount_ > 0) {
+        float nearest = billboardItems_[0].distance;
+        for (std::size_t i = 1; i < cutoutCount_; ++i) nearest = std::min(nearest, billboardItems_[i].distance);
+        nearest = std::sqrt(nearest);
+        nearSolids = static_cast<std::size_t>(
+            std::find_if(solid_.begin(), solid_.end(), [&](const Part& p) { return p.distance > nearest; }) - solid_.begin());
+    }
+    const std::span<const Part> solids(solid_);
+    drawParts(solids.first(nearSolids), stats);
     drawBillboards(true, camera, viewProjection, fogDensity, samples, stats);
+    current_ = nullptr;
+    drawParts(solids.subspan(nearSolids), stats);
     if (!blended_.empty()) {
         current_ = nullptr;
         glEnable(GL_BLEND);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -79,7 +80,7 @@ private:
 
     void collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows, RenderStats& stats);
     void drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats);
-    void drawParts(const std::vector<Part>& parts, RenderStats& stats);
+    void drawParts(std::span<const Part> parts, RenderStats& stats);
     // Collects, sorts and uploads the frame's billboards; then each kind is drawn on its own.
     void prepareBillboards(const RenderScene& scene, const Camera& camera, const Frustum& frustum);
     void drawBillboards(bool cutouts, const Camera& camera, const glm::mat4& viewProjection, float fogDensity,
