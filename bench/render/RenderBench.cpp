@@ -8,6 +8,8 @@
 // level: the menus, the level selection, the fight (started through its mission dialog and
 // measured while the fighters are at it), Training and Waves.
 //
+// sceneLoad: each shipped scene loaded headless, the first time and again.
+//
 // Counters: fps (wall clock), cpuMsPerFrame (all threads, the driver's rasteriser included:
 // steadier than fps on a busy machine), draws (mean draw calls a frame), parts, billboards,
 // uiTris.
@@ -16,6 +18,7 @@
 // software rasteriser to 2 threads (KA_BENCH_CPUS=0 keeps the whole machine). Needs a
 // display: xvfb-run -a -s "-screen 0 1280x720x24" build/ci/bench/render/render_bench
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +126,8 @@ void sceneFrame(benchmark::State& state, const ShippedScene& shipped) {
     knockout::RunOptions options;
     options.scene = shipped.name;
     options.dataDir = (dir / "data").string();
+    // KA_BENCH_ASSETS=DIR runs another asset folder (the same content for two builds compared).
+    if (const char* assets = std::getenv("KA_BENCH_ASSETS")) options.assetDir = assets;
     if (*shipped.input) {
         options.inputScript = (dir / "input.txt").string();
         std::ofstream(options.inputScript) << shipped.input;
@@ -145,7 +150,33 @@ void sceneFrame(benchmark::State& state, const ShippedScene& shipped) {
     fs::remove_all(dir);
 }
 
+// Loading a shipped scene headless: the first load (every template, clip and sound read and
+// parsed) as a counter, then each load after it (what the cache keeps) as the measured time.
+void sceneLoad(benchmark::State& state, const ShippedScene& shipped) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ka-load-bench-" + std::to_string(::getpid()));
+    knockout::RunOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = (dir / "data").string();
+    if (const char* assets = std::getenv("KA_BENCH_ASSETS")) options.assetDir = assets;
+    {
+        knockout::Runtime runtime(options);
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        runtime.world().loadSceneNow(shipped.name);
+        state.counters["firstLoadMs"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        for (auto _ : state) runtime.world().loadSceneNow(shipped.name);
+    }
+    fs::remove_all(dir);
+}
+
 void registerShippedScenes() {
+    for (const ShippedScene& scene : kShippedScenes)
+        benchmark::RegisterBenchmark((std::string("sceneLoad/") + scene.name).c_str(),
+                                     [&scene](benchmark::State& state) { sceneLoad(state, scene); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0);
     for (const ShippedScene& scene : kShippedScenes)
         benchmark::RegisterBenchmark((std::string("sceneFrame/") + scene.name).c_str(),
                                      [&scene](benchmark::State& state) { sceneFrame(state, scene); })

@@ -8,6 +8,7 @@
 #include "game/opponents/CameraFollow.h"
 #include "game/opponents/EnemyActions.h"
 #include "game/opponents/EnemyManager.h"
+#include "game/opponents/EnemyWaveSystem.h"
 
 namespace game {
 
@@ -107,8 +108,10 @@ void FightFraming::onHealthChanged(float percentage, engine::Object* who) {
     if (percentage != 0.f || !who || fallen_.get() == who) return;
     const bool isPlayer = who->tag() == "Player";
     if (!isPlayer && who->tag() != "Enemy") return;
-    // Only the blow that ends the fight: in a wave with others still standing the fight goes on.
+    // Only the blow that ends the fight: with others still standing, or waves still to come,
+    // the fight goes on. (The wave system has counted this knock-out off its wave by now.)
     if (!isPlayer && opponentsLeftBesides(who)) return;
+    if (const auto* waves = world().find<EnemyWaveSystem>(); !isPlayer && waves && !waves->allWavesCompleted()) return;
     fallen_ = who->ref();
     knockoutUntil_ = time().realTime() + knockoutHold;
     if (engine::Camera* camera = engine::Camera::main(world()))

@@ -43,6 +43,17 @@ void CharacterSelect_EG12::ImageChange() {
     }
 }
 
+void CharacterSelect_EG12::ImageBack() {
+    // Back at the teams, the coach mark shows the teams' step again, and the next team opened
+    // moves it on once more.
+    if (seenBefore(world()) != 0 || Count <= 0) return;
+    show(Images[static_cast<std::size_t>(Count)], false);
+    --Count;
+    show(Images[static_cast<std::size_t>(Count)], true);
+    check = true;
+    check2 = true;
+}
+
 void CharacterSelect_EG12::HelpScreen_Active() {
     engine::Log::info("Plat Gameee");
     if (CharSelection_myown* screen = CharSelection_myown::ins_char.get()) screen->PlayersOff();
@@ -65,6 +76,7 @@ void CharacterSelect_EG12::describe(engine::Describe<CharacterSelect_EG12>& d) {
         .field("Nxt_Button", &Self::Nxt_Button)
         .field("Nxt_Button2", &Self::Nxt_Button2)
         .method("ImageChange", &Self::ImageChange)
+        .method("ImageBack", &Self::ImageBack)
         .method("HelpScreen_Active", &Self::HelpScreen_Active);
 }
 

@@ -25,7 +25,8 @@ public:
 
     void onStart() override;
 
-    void ImageChange();       // the next help page
+    void ImageChange();  // the next help page
+    void ImageBack();    // back to the previous one
     void HelpScreen_Active();  // the first visit's continue
 
     static void describe(engine::Describe<CharacterSelect_EG12>& d);

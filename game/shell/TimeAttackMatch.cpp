@@ -82,6 +82,11 @@ void TimeAttackMatch::stopClocks() {
 void TimeAttackMatch::unlockNextLevel() {
     auto* prefs = world().get<engine::PreferenceStore>();
     if (!prefs) return;
+    if (currentLevel() == Level_Selection_Script::kLevelCount) {
+        // Nothing comes after the last level: the victory says so instead of offering Next.
+        if (engine::Object* next = nextButton.get()) next->setActive(false);
+        if (victoryLine) victoryLine->text = "All ten levels beaten!";
+    }
     const int next = std::min(currentLevel() + 1, Level_Selection_Script::kLevelCount);
     const int open = Level_Selection_Script::openLevels(prefs->getInt(prefkeys::LevelToLoad));
     if (next > open) prefs->setInt(prefkeys::LevelToLoad, next);
@@ -113,6 +118,8 @@ void TimeAttackMatch::describe(engine::Describe<TimeAttackMatch>& d) {
         .field("dialogs", &Self::dialogs)
         .field("spawnPoint", &Self::spawnPoint)
         .field("levelLabel", &Self::levelLabel)
+        .field("nextButton", &Self::nextButton)
+        .field("victoryLine", &Self::victoryLine)
         .field("healthOfferBelow", &Self::healthOfferBelow)
         .field("healthOffered", &Self::healthOffered)
         .method("GetHealth", &Self::GetHealth)

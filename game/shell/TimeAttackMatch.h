@@ -22,6 +22,8 @@ public:
     engine::Ref<GameDialogs> dialogs;
     engine::ObjectRef spawnPoint;              // where the opponent enters; this object when unset
     engine::Ref<engine::UiText> levelLabel;  // "LEVEL 3" or "FREE FIGHT"
+    engine::ObjectRef nextButton;              // the victory's Next, which the last level has not
+    engine::Ref<engine::UiText> victoryLine;   // says what the win opened
     float healthOfferBelow = 0.f;  // the refill offer when the player's health falls below; 0: none
     bool healthOffered = false;
 

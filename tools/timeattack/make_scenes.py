@@ -13,6 +13,7 @@ import json
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ folders in the checkout
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from ui import (DIM, GOLD, PALE, WHITE, back_button, binding, button, canvas, dialog_card,  # noqa: E402
                 fill_rect, image, label, menu_camera, menu_sounds, node, rect, text, title)
@@ -254,7 +255,7 @@ def fight_hud():
     return hud
 
 
-def result_buttons(next_button):
+def result_buttons(next_button, dialog_id):
     buttons = [
         button("MenuButton", None, (-226, -160), (210, 90), "ui_button_blue", "MENU", [binding("dialogs", "Btn_Main")],
                icon="ui_icon_home", caption_size=30),
@@ -262,7 +263,7 @@ def result_buttons(next_button):
                [binding("dialogs", "Btn_Restart")], icon="ui_icon_restart", caption_size=30),
     ]
     if next_button:
-        buttons.append(button("NextButton", None, (226, -160), (210, 90), "ui_button_green", "NEXT",
+        buttons.append(button("NextButton", f"{dialog_id}Next", (226, -160), (210, 90), "ui_button_green", "NEXT",
                               [binding("dialogs", "Btn_Next")], icon="ui_icon_next", caption_size=30))
     return buttons
 
@@ -274,8 +275,8 @@ def result_dialog(name, id, ribbon, heading, card, headline, subline, next_butto
                      node("StarMiddle", [rect((0, 130), (140, 140)), image("ui_star")]),
                      node("StarRight", [rect((140, 110), (110, 110)), image("ui_star")])]
     children += [label("Headline", headline, 38, (0, 10), (640, 50)),
-                 label("Subline", subline, 28, (0, -40), (640, 40), GOLD, bold=False)]
-    children += result_buttons(next_button)
+                 label("Subline", subline, 28, (0, -40), (640, 40), GOLD, bold=False, id=f"{id}Line")]
+    children += result_buttons(next_button, id)
     return dialog_card(name, id, ribbon, heading, card, children=children)
 
 
@@ -301,7 +302,7 @@ def clock(pause_clicks, pause_shown=True):
     ]
 
 
-def fight_common(dialog_components, ui_children, opponents_field_mode):
+def fight_common(dialog_components, ui_children):
     """What both fights have: the fight's managers, both fighters, the arena and the dialogs."""
     level_init = {"name": "LevelInit", "components": [
         {"type": "LevelInit_SH12", "LevelMusic": "Music", "playMusic": True, "createInputManager": True,
@@ -333,7 +334,8 @@ def korin_game():
         {"type": "DialogScreens", "dialogs": "dialogs", "levelCompleteDialog": "Dia_Success", "gameOverDialog": "Dia_Failed"},
         {"type": "MainScript", "TimeText": "clockText", "pause_Button": "pauseButton", "Time_Up": "timeUp"},
         {"type": "TimeAttackMatch", "levelMode": True, "Opponents": OPPONENTS, "clock": "dialogs", "dialogs": "dialogs",
-         "spawnPoint": "opponentSpawn", "levelLabel": "levelLabel"},
+         "spawnPoint": "opponentSpawn", "levelLabel": "levelLabel", "nextButton": "successNext",
+         "victoryLine": "successLine"},
     ]
     ui_children = [
         {"name": "TouchScreenControls", "id": "touch", "template": "TouchScreenControls"},
@@ -346,7 +348,7 @@ def korin_game():
         result_dialog("TimeUpDialog", "timeUp", "ui_ribbon_red", "TIME'S UP", "ui_card_lose",
                       "THE CLOCK WON THIS ONE", "Knock them out faster"),
     ]
-    objects = fight_common(dialog_components, ui_children, "level")
+    objects = fight_common(dialog_components, ui_children)
     objects.append({"name": "Arena", "template": "Arena_Ring"})
     write("korinGame", """A Time Attack level: the player's fighter against the level's opponent in the ring, against
 the level's clock. A knock-out in time opens the next level; at zero the fight stops on the
@@ -409,7 +411,7 @@ def free_fight():
         commercial,
         mission,
     ]
-    objects = fight_common(dialog_components, ui_children, "free")
+    objects = fight_common(dialog_components, ui_children)
     for i, (template, _, _) in enumerate(ARENAS):
         objects.append({"name": template, "id": f"arena{i}", "template": template})
     # After the dialogs: the fight waits, frozen, behind the mission dialog until START.

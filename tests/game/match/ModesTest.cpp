@@ -98,45 +98,36 @@ TEST(WavesMode, ThePlayersKnockOutShowsTheFailureScreenOnce) {
     EXPECT_TRUE(b.shown("HUD"));
 }
 
-TEST(WavesMode, PauseStopsTheBrawlAndResumeGoesOn) {
-    Brawl b;
-    b.seconds(1.5);  // the fade from black
-    b.play("+1 click 100 on PauseButton\n");
-    b.frames(3);
-    ASSERT_TRUE(b.shown("PausePanel"));
-    EXPECT_EQ(b.world.time().scale(), 0.f);
-    b.play("+1 click 100 on ResumeButton\n");
-    b.frames(3);
-    EXPECT_FALSE(b.shown("PausePanel"));
-    EXPECT_EQ(b.world.time().scale(), 1.f);
-    b.play("+1 click 100 on PauseButton\n");
-    b.frames(3);
-    b.play("+1 click 100 on HomeButton\n");
-    b.frames(4);
-    EXPECT_EQ(b.world.activeSceneName(), "Main_Menu_myown");
-    EXPECT_EQ(b.world.find<game::ModeFlow>(), nullptr) << "the brawl's interface stays behind";
-}
-
-// The gym has the same pause: time stops, and home leaves it without its interface.
-TEST(TrainingMode, PausesAndGoesHome) {
-    MatchWorld m;
-    m.world.loadSceneNow("Training");
-    m.seconds(1.5);
-    EXPECT_TRUE(m.shown("Joystick")) << "the controls are up from the start";
+// Pause stops time, resume brings it back, and home from the pause leaves the mode without
+// its interface: the same in both modes.
+void expectPauseResumeAndHome(MatchWorld& m, const std::string& scene) {
+    m.world.loadSceneNow(scene);
+    m.seconds(1.5);  // the fade from black
+    EXPECT_TRUE(m.shown("Joystick")) << scene << ": the controls are up from the start";
     m.play("+1 click 100 on PauseButton\n");
     m.frames(3);
-    ASSERT_TRUE(m.shown("PausePanel"));
-    EXPECT_EQ(m.world.time().scale(), 0.f);
+    ASSERT_TRUE(m.shown("PausePanel")) << scene;
+    EXPECT_EQ(m.world.time().scale(), 0.f) << scene;
     m.play("+1 click 100 on ResumeButton\n");
     m.frames(3);
-    EXPECT_FALSE(m.shown("PausePanel"));
-    EXPECT_EQ(m.world.time().scale(), 1.f);
+    EXPECT_FALSE(m.shown("PausePanel")) << scene;
+    EXPECT_EQ(m.world.time().scale(), 1.f) << scene;
     m.play("+1 click 100 on PauseButton\n");
     m.frames(3);
     m.play("+1 click 100 on HomeButton\n");
     m.frames(4);
-    EXPECT_EQ(m.world.activeSceneName(), "Main_Menu_myown");
-    EXPECT_EQ(m.world.find<game::ModeFlow>(), nullptr) << "the gym's interface stays behind";
+    EXPECT_EQ(m.world.activeSceneName(), "Main_Menu_myown") << scene;
+    EXPECT_EQ(m.world.find<game::ModeFlow>(), nullptr) << scene << ": the mode's interface stays behind";
+}
+
+TEST(WavesMode, PauseStopsTheBrawlAndResumeGoesOn) {
+    MatchWorld m;
+    expectPauseResumeAndHome(m, "Waves");
+}
+
+TEST(TrainingMode, PausesAndGoesHome) {
+    MatchWorld m;
+    expectPauseResumeAndHome(m, "Training");
 }
 
 }  // namespace

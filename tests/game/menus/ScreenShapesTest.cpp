@@ -116,7 +116,7 @@ TEST(ScreenShapes, TheLevelGridFitsEveryShape) {
 }
 
 // Opening a team shows that team on the stand at once, its first fighter picked; going back
-// to the teams and opening the other one swaps the stand too.
+// to the teams brings back the teams' hint, and opening the other team swaps the stand.
 TEST(CharacterSelection, OpeningATeamPutsItsFirstFighterOnTheStand) {
     ShapedRun run("CharacterSelection_myown", kShapes[1]);
     run.seconds(3.0);
@@ -128,10 +128,14 @@ TEST(CharacterSelection, OpeningATeamPutsItsFirstFighterOnTheStand) {
     EXPECT_TRUE(onStand("RobotTitan"));
     EXPECT_FALSE(onStand("SuperheroCrimson"));
     EXPECT_TRUE(onStand("Continue")) << "the first fighter counts as picked";
+    EXPECT_TRUE(onStand("HelpStep2"));
     run.tap("BackToTeams");
+    EXPECT_TRUE(onStand("HelpStep1")) << "the hint is the teams' one again";
+    EXPECT_FALSE(onStand("HelpStep2"));
     run.tap("HeroCard");
     EXPECT_TRUE(onStand("SuperheroCrimson"));
     EXPECT_FALSE(onStand("RobotTitan"));
+    EXPECT_TRUE(onStand("HelpStep2"));
 }
 
 }  // namespace

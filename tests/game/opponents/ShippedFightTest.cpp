@@ -161,9 +161,12 @@ TEST(ShippedWaves, TwoAttackAtATimeAndEachClearedBarrierOpensTheNextWave) {
     engine::ObjectRef lastPlayer = player->ref();
     knockOutWave(2);
     EXPECT_FLOAT_EQ(f.world.time().scale(), 0.2f) << "slow motion on the last knock-out";
-    // Then the brawl starts again.
-    f.seconds(5.0);
+    // Then, after the knock-out's slow motion and the fade, the result screen, and no silent
+    // start of a new brawl.
+    f.seconds(7.0);
     EXPECT_FALSE(lastPlayer);
-    ASSERT_NE(f.player(), nullptr);
-    EXPECT_EQ(f.world.find<EnemyWaveSystem>()->currentWave, 0);
+    EXPECT_EQ(f.player(), nullptr);
+    EXPECT_EQ(f.world.find<EnemyWaveSystem>()->currentWave, 3);
+    engine::Object* cleared = f.world.findObject("BrawlCleared");
+    EXPECT_TRUE(cleared && cleared->activeInHierarchy());
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/knockout/Runtime.h"
 #include "engine/core/Log.h"
@@ -245,6 +247,28 @@ TEST_F(AdsStartup, FaultsFallBackToTheCacheOrTheDefaultsAndTheMenuStillLoads) {
             fs::remove_all(root);
         }
     }
+}
+
+// The headless clock waits for the network: a slow answer and a quick one give the same log,
+// line for line and frame for frame.
+TEST_F(AdsStartup, TheSameAnswerGivesTheSameLogHoweverLongTheServerTakes) {
+    LocalHttpServer server;
+    server.serve("fresh.json", kFreshDocument);
+    std::vector<std::pair<std::uint64_t, std::string>> logs[2];
+    const std::string urls[2] = {server.url("/doc/fresh.json"), server.url("/slow/0.4/fresh.json")};
+    for (int i = 0; i < 2; ++i) {
+        const fs::path dir = services_test::freshFolder("startup-replay");
+        {
+            StartupRun run(dir, urls[i]);
+            ASSERT_TRUE(run.runToMenu());
+            run.frames(10);
+            for (const auto& line : run.log.lines)
+                if (line.text.find(dir.string()) == std::string::npos) logs[i].emplace_back(line.frame, line.text);
+        }
+        fs::remove_all(dir);
+    }
+    EXPECT_GT(logs[0].size(), 5u);
+    EXPECT_EQ(logs[0], logs[1]);
 }
 
 TEST_F(AdsStartup, LoadingScreenSaysWhatHappensAndItsBarFillsUpToTheMenu) {

@@ -110,6 +110,16 @@ TEST(TimeAttackFlow, NextAfterAWinPlaysTheNextLevelInTheSameScene) {
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::LevelToLoad), 4);
 }
 
+TEST(TimeAttackFlow, TheLastLevelWonOffersNoNext) {
+    TimeAttackRun ta("korinGame", 10);
+    MenuRun& run = ta.run();
+    knockOutOpponent();
+    ASSERT_TRUE(run.runUntil([&] { return run.shown("SuccessDialog"); }, 12.0));
+    EXPECT_FALSE(run.shown("NextButton"));
+    EXPECT_EQ(textOf(run, "Subline"), "All ten levels beaten!");
+    EXPECT_EQ(run.prefs().getInt(game::prefkeys::LevelToLoad), 10);
+}
+
 TEST(TimeAttackFlow, ALevelLostOnTimeShowsTimesUpOnceAndFreezes) {
     TimeAttackRun ta("korinGame", 1);
     MenuRun& run = ta.run();
