@@ -1,6 +1,7 @@
 #include "apps/knockout/Runtime.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include <SDL.h>
 
@@ -129,7 +130,8 @@ void Runtime::frameDone() {
         engine::Log::info("first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
     }
     for (const auto& shot : options_.screenshots)
-        if (shot.frame == framesRun_) renderer_->saveScreenshot(shot.file);
+        if (shot.frame == framesRun_ && !renderer_->saveScreenshot(shot.file))
+            throw std::runtime_error("the screenshot '" + shot.file + "' could not be saved (see the log)");
 }
 
 void Runtime::runFrames(long count) {

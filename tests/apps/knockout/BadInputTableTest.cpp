@@ -82,6 +82,8 @@ TEST_F(BadInputTable, EachBadInputGivesItsExitCodeAndOneClearLine) {
         {"a screenshot after the last frame", fight + " --screenshot 9:late.png", 2,
          "error: --screenshot '9:late.png': the run ends after frame 3"},
         {"a log on a full disk", fight + " --log /dev/full", 1, "error: cannot write the log /dev/full: No space left"},
+        {"a screenshot on a full disk", fight + " --screenshot 2:/dev/full", 1,
+         "error: the screenshot '/dev/full' could not be saved"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
