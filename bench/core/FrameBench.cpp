@@ -31,7 +31,7 @@ engine::Sequence pulse(int& beats) {
 }
 
 std::unique_ptr<engine::World> makeWorld(int spinners) {
-    engine::TypeRegistry::global().add<Ticker>("Ticker");
+    ENGINE_REGISTER(engine::TypeRegistry::global(), Ticker);
     auto world = std::make_unique<engine::World>(engine::WorldConfig{KA_ASSET_DIR, 1});
     for (int i = 0; i < spinners; ++i) world->createObject("spinner").addComponent<Spinner>();
     world->runFrame(1.0 / 60);

@@ -5,6 +5,6 @@
 
 namespace engine {
 
-void registerAnimationTypes() { TypeRegistry::global().add<Animator>("Animator"); }
+void registerAnimationTypes() { ENGINE_REGISTER(TypeRegistry::global(), Animator); }
 
 }  // namespace engine

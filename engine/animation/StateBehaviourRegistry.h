@@ -2,7 +2,7 @@
 // The behaviour types that controllers may name in a state's "behaviours" list:
 //   { "type": "StateMachineFunctions", "NotifyAnimatorOnFinish": true }
 // Game code registers its own types at start-up:
-//   engine::StateBehaviourRegistry::global().add<StateMachineFunctions>("StateMachineFunctions");
+//   ENGINE_REGISTER(engine::StateBehaviourRegistry::global(), StateMachineFunctions);
 // A type needs a default constructor and a copy constructor (each animator gets a copy of
 // the controller's instance) and, when it has fields, a static describe(Describe<T>&).
 #include <functional>

@@ -5,6 +5,6 @@
 
 namespace engine {
 
-void registerAudioTypes() { TypeRegistry::global().add<SoundEmitter>("SoundEmitter"); }
+void registerAudioTypes() { ENGINE_REGISTER(TypeRegistry::global(), SoundEmitter); }
 
 }  // namespace engine

@@ -145,6 +145,12 @@ private:
     TypeInfo& info_;
 };
 
+// Registers a class under its own class name, so that the name a scene uses is written once:
+//   ENGINE_REGISTER(types, UiButton);   is   types.add<UiButton>("UiButton");
+// Name the class unqualified (the call site is inside its namespace). Works with any registry
+// that has add<T>(name).
+#define ENGINE_REGISTER(registry, Type) (registry).add<Type>(#Type)
+
 // The one registry of the process: type descriptions are static data, set up at start-up.
 class TypeRegistry {
 public:

@@ -12,12 +12,12 @@ namespace engine {
 void registerPhysicsTypes() {
     TypeRegistry& registry = TypeRegistry::global();
     // The base first, so that the colliders' base<Collider>() finds it under its own name.
-    registry.add<Collider>("Collider");
-    registry.add<RigidBody>("RigidBody");
-    registry.add<BoxCollider>("BoxCollider");
-    registry.add<SphereCollider>("SphereCollider");
-    registry.add<CapsuleCollider>("CapsuleCollider");
-    registry.add<CharacterController>("CharacterController");
+    ENGINE_REGISTER(registry, Collider);
+    ENGINE_REGISTER(registry, RigidBody);
+    ENGINE_REGISTER(registry, BoxCollider);
+    ENGINE_REGISTER(registry, SphereCollider);
+    ENGINE_REGISTER(registry, CapsuleCollider);
+    ENGINE_REGISTER(registry, CharacterController);
 }
 
 }  // namespace engine

@@ -10,10 +10,10 @@ namespace engine {
 
 void registerRenderTypes() {
     auto& registry = TypeRegistry::global();
-    registry.add<Camera>("Camera");
-    registry.add<MeshRenderer>("MeshRenderer");
-    registry.add<Light>("Light");
-    registry.add<Billboard>("Billboard");
+    ENGINE_REGISTER(registry, Camera);
+    ENGINE_REGISTER(registry, MeshRenderer);
+    ENGINE_REGISTER(registry, Light);
+    ENGINE_REGISTER(registry, Billboard);
 }
 
 }  // namespace engine

@@ -13,14 +13,14 @@ namespace engine {
 
 void registerUiTypes() {
     auto& r = TypeRegistry::global();
-    r.add<UiCanvas>("UiCanvas");
-    r.add<UiRect>("UiRect");
-    r.add<UiSafeArea>("UiSafeArea");
-    r.add<UiImage>("UiImage");
-    r.add<UiText>("UiText");
-    r.add<UiGroup>("UiGroup");
-    r.add<UiSlider>("UiSlider");
-    r.add<UiButton>("UiButton");
+    ENGINE_REGISTER(r, UiCanvas);
+    ENGINE_REGISTER(r, UiRect);
+    ENGINE_REGISTER(r, UiSafeArea);
+    ENGINE_REGISTER(r, UiImage);
+    ENGINE_REGISTER(r, UiText);
+    ENGINE_REGISTER(r, UiGroup);
+    ENGINE_REGISTER(r, UiSlider);
+    ENGINE_REGISTER(r, UiButton);
 }
 
 }  // namespace engine

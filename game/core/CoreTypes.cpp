@@ -10,11 +10,11 @@ namespace game {
 
 void registerCoreTypes() {
     auto& types = engine::TypeRegistry::global();
-    types.add<UnitState>("UnitState");
-    types.add<Health_agwrhone>("Health_agwrhone");
-    types.add<RingBounds>("RingBounds");
-    types.add<LevelInit_SH12>("LevelInit_SH12");
-    types.add<PlayerSpawn_sh12>("PlayerSpawn_sh12");
+    ENGINE_REGISTER(types, UnitState);
+    ENGINE_REGISTER(types, Health_agwrhone);
+    ENGINE_REGISTER(types, RingBounds);
+    ENGINE_REGISTER(types, LevelInit_SH12);
+    ENGINE_REGISTER(types, PlayerSpawn_sh12);
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@ namespace game {
 
 void registerFighterTypes() {
     auto& types = engine::TypeRegistry::global();
-    types.add<InputManager>("InputManager");
-    types.add<UIJoystick>("UIJoystick");
-    types.add<UIButtonold>("UIButtonold");
-    types.add<PlayerMovement>("PlayerMovement");
-    types.add<PlayerCombat>("PlayerCombat");
+    ENGINE_REGISTER(types, InputManager);
+    ENGINE_REGISTER(types, UIJoystick);
+    ENGINE_REGISTER(types, UIButtonold);
+    ENGINE_REGISTER(types, PlayerMovement);
+    ENGINE_REGISTER(types, PlayerCombat);
 }
 
 }  // namespace game

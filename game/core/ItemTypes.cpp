@@ -19,20 +19,20 @@ namespace game {
 
 void registerItemTypes() {
     auto& types = engine::TypeRegistry::global();
-    types.add<UnitAnimator>("UnitAnimator");
-    types.add<SimpleBlobShadow>("SimpleBlobShadow");
-    types.add<FlickerEffect>("FlickerEffect");
+    ENGINE_REGISTER(types, UnitAnimator);
+    ENGINE_REGISTER(types, SimpleBlobShadow);
+    ENGINE_REGISTER(types, FlickerEffect);
 
-    types.add<weaponPick2>("weaponPick2");
-    types.add<WeaponPickup>("WeaponPickup");
-    types.add<HealthPickup>("HealthPickup");
-    types.add<BreakableObject>("BreakableObject");
-    types.add<Projectile>("Projectile");
-    types.add<ProjectileSpawnPos>("ProjectileSpawnPos");
-    types.add<TimeToLive>("TimeToLive");
-    types.add<EffectBurst>("EffectBurst");
-    types.add<TrainingDummy>("TrainingDummy");
-    engine::StateBehaviourRegistry::global().add<StateMachineFunctions>("StateMachineFunctions");
+    ENGINE_REGISTER(types, weaponPick2);
+    ENGINE_REGISTER(types, WeaponPickup);
+    ENGINE_REGISTER(types, HealthPickup);
+    ENGINE_REGISTER(types, BreakableObject);
+    ENGINE_REGISTER(types, Projectile);
+    ENGINE_REGISTER(types, ProjectileSpawnPos);
+    ENGINE_REGISTER(types, TimeToLive);
+    ENGINE_REGISTER(types, EffectBurst);
+    ENGINE_REGISTER(types, TrainingDummy);
+    ENGINE_REGISTER(engine::StateBehaviourRegistry::global(), StateMachineFunctions);
 }
 
 }  // namespace game

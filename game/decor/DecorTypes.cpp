@@ -20,21 +20,21 @@ namespace game {
 
 void registerDecorTypes() {
     auto& types = engine::TypeRegistry::global();
-    types.add<AnimateCrowd_agwrhone>("AnimateCrowd_agwrhone");
-    types.add<RotateAround_EG12>("RotateAround_EG12");
-    types.add<EnvRandom_EG12>("EnvRandom_EG12");
-    types.add<transparent>("transparent");
-    types.add<lightEnabler>("lightEnabler");
-    types.add<Rotate>("Rotate");
-    types.add<SpinnerScript>("SpinnerScript");
-    types.add<DestroyController>("DestroyController");
-    types.add<CursorLockHide>("CursorLockHide");
-    types.add<exaple>("exaple");
-    types.add<canvasTrue>("canvasTrue");
-    types.add<csAnimationPlay>("csAnimationPlay");
-    types.add<Move>("Move");
-    types.add<DisableMeshAtRuntime>("DisableMeshAtRuntime");
-    types.add<Weapn_Rotator>("Weapn_Rotator");
+    ENGINE_REGISTER(types, AnimateCrowd_agwrhone);
+    ENGINE_REGISTER(types, RotateAround_EG12);
+    ENGINE_REGISTER(types, EnvRandom_EG12);
+    ENGINE_REGISTER(types, transparent);
+    ENGINE_REGISTER(types, lightEnabler);
+    ENGINE_REGISTER(types, Rotate);
+    ENGINE_REGISTER(types, SpinnerScript);
+    ENGINE_REGISTER(types, DestroyController);
+    ENGINE_REGISTER(types, CursorLockHide);
+    ENGINE_REGISTER(types, exaple);
+    ENGINE_REGISTER(types, canvasTrue);
+    ENGINE_REGISTER(types, csAnimationPlay);
+    ENGINE_REGISTER(types, Move);
+    ENGINE_REGISTER(types, DisableMeshAtRuntime);
+    ENGINE_REGISTER(types, Weapn_Rotator);
 }
 
 }  // namespace game

@@ -14,12 +14,12 @@ void registerFlowTypes() {
     // The widgets these components point at must be known by their names first.
     engine::registerUiTypes();
     auto& r = engine::TypeRegistry::global();
-    r.add<UIFader>("UIFader");
-    r.add<UIManager_agwrhone>("UIManager_agwrhone");
-    r.add<ButtonFlicker>("ButtonFlicker");
-    r.add<UIHelpText>("UIHelpText");
-    r.add<FPSCounter>("FPSCounter");
-    r.add<UICharSelectionPortrait>("UICharSelectionPortrait");
+    ENGINE_REGISTER(r, UIFader);
+    ENGINE_REGISTER(r, UIManager_agwrhone);
+    ENGINE_REGISTER(r, ButtonFlicker);
+    ENGINE_REGISTER(r, UIHelpText);
+    ENGINE_REGISTER(r, FPSCounter);
+    ENGINE_REGISTER(r, UICharSelectionPortrait);
 }
 
 }  // namespace game

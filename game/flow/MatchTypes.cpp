@@ -14,14 +14,14 @@ namespace game {
 
 void registerMatchTypes() {
     auto& types = engine::TypeRegistry::global();
-    types.add<HealthBar>("HealthBar");
-    types.add<HUDPlayerPortrait>("HUDPlayerPortrait");
-    types.add<StartMissionGame>("StartMissionGame");
-    types.add<enemyDisable_EG12>("enemyDisable_EG12");
-    types.add<GameOverScrn_myown>("GameOverScrn_myown");
-    types.add<UiAnimationEvents>("UiAnimationEvents");
-    types.add<ModeFlow>("ModeFlow");
-    types.add<CurrentFighterMark>("CurrentFighterMark");
+    ENGINE_REGISTER(types, HealthBar);
+    ENGINE_REGISTER(types, HUDPlayerPortrait);
+    ENGINE_REGISTER(types, StartMissionGame);
+    ENGINE_REGISTER(types, enemyDisable_EG12);
+    ENGINE_REGISTER(types, GameOverScrn_myown);
+    ENGINE_REGISTER(types, UiAnimationEvents);
+    ENGINE_REGISTER(types, ModeFlow);
+    ENGINE_REGISTER(types, CurrentFighterMark);
 }
 
 }  // namespace game

@@ -19,20 +19,20 @@ namespace game {
 
 void registerOpponentTypes() {
     auto& types = engine::TypeRegistry::global();
-    types.add<EnemyActions>("EnemyActions");
-    types.add<EnemyAI>("EnemyAI");
-    types.add<EngagementPressure>("EngagementPressure");
-    types.add<EnemyWaveSystem>("EnemyWaveSystem");
-    types.add<AreaColliderTrigger>("AreaColliderTrigger");
-    types.add<KillBox>("KillBox");
-    types.add<HandPointer>("HandPointer");
-    types.add<Opponents_EG12>("Opponents_EG12");
-    types.add<PlayersFight_EG12>("PlayersFight_EG12");
-    types.add<CameraFollow>("CameraFollow");
-    types.add<FightFraming>("FightFraming");
-    types.add<CamShake>("CamShake");
-    types.add<CamSlowMotionDelay_agwrhone>("CamSlowMotionDelay_agwrhone");
-    types.add<ChangeCam_EG12>("ChangeCam_EG12");
+    ENGINE_REGISTER(types, EnemyActions);
+    ENGINE_REGISTER(types, EnemyAI);
+    ENGINE_REGISTER(types, EngagementPressure);
+    ENGINE_REGISTER(types, EnemyWaveSystem);
+    ENGINE_REGISTER(types, AreaColliderTrigger);
+    ENGINE_REGISTER(types, KillBox);
+    ENGINE_REGISTER(types, HandPointer);
+    ENGINE_REGISTER(types, Opponents_EG12);
+    ENGINE_REGISTER(types, PlayersFight_EG12);
+    ENGINE_REGISTER(types, CameraFollow);
+    ENGINE_REGISTER(types, FightFraming);
+    ENGINE_REGISTER(types, CamShake);
+    ENGINE_REGISTER(types, CamSlowMotionDelay_agwrhone);
+    ENGINE_REGISTER(types, ChangeCam_EG12);
     IOpponentRegistry::install(&OpponentRegistry::shared());
 }
 

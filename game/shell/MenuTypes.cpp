@@ -17,12 +17,12 @@ void registerMenuTypes() {
     engine::registerUiTypes();
     engine::registerAudioTypes();
     auto& types = engine::TypeRegistry::global();
-    types.add<MainMenu_ZA12>("MainMenu_ZA12");
-    types.add<PP_ZA12>("PP_ZA12");
-    types.add<PPSCRIPT>("PPSCRIPT");
-    types.add<CharSelection_myown>("CharSelection_myown");
-    types.add<CharacterSelect_EG12>("CharacterSelect_EG12");
-    types.add<LevelSlection_EG12>("LevelSlection_EG12");
+    ENGINE_REGISTER(types, MainMenu_ZA12);
+    ENGINE_REGISTER(types, PP_ZA12);
+    ENGINE_REGISTER(types, PPSCRIPT);
+    ENGINE_REGISTER(types, CharSelection_myown);
+    ENGINE_REGISTER(types, CharacterSelect_EG12);
+    ENGINE_REGISTER(types, LevelSlection_EG12);
 }
 
 }  // namespace game

@@ -11,9 +11,9 @@ namespace game {
 void registerShellAudioTypes() {
     engine::registerAudioTypes();  // the emitters these players put on their objects
     auto& types = engine::TypeRegistry::global();
-    types.add<AudioPlayer>("AudioPlayer");
-    types.add<PlaySFXOnStart>("PlaySFXOnStart");
-    types.add<AudioScript>("AudioScript");
+    ENGINE_REGISTER(types, AudioPlayer);
+    ENGINE_REGISTER(types, PlaySFXOnStart);
+    ENGINE_REGISTER(types, AudioScript);
 }
 
 }  // namespace game

@@ -80,8 +80,8 @@ public:
 
 inline void registerTestTypes() {
     registerAnimationTypes();
-    TypeRegistry::global().add<CallRecorder>("CallRecorder");
-    StateBehaviourRegistry::global().add<ReadyOnExit>("ReadyOnExit");
+    ENGINE_REGISTER(TypeRegistry::global(), CallRecorder);
+    ENGINE_REGISTER(StateBehaviourRegistry::global(), ReadyOnExit);
 }
 
 // A controller from JSON text; its clips from a name -> JSON text table.

@@ -15,7 +15,7 @@ struct CurveHolder : Component {
 
 void registerAll() {
     registerTestTypes();
-    TypeRegistry::global().add<CurveHolder>("CurveHolder");
+    ENGINE_REGISTER(TypeRegistry::global(), CurveHolder);
 }
 
 enum class Kind { Controller, Clip, Curve, Scene };

@@ -96,7 +96,7 @@ TEST(ClipEvents, AnEventThatChangesTheStateEndsTheRestOfTheStep) {
         static void describe(Describe<Switcher>& d) { d.method("Mark", &Switcher::Mark); }
     };
     registerTestTypes();
-    TypeRegistry::global().add<Switcher>("Switcher");
+    ENGINE_REGISTER(TypeRegistry::global(), Switcher);
     Rig rig(makeController(R"({ "states": [ { "name": "A", "clip": "Marks" }, { "name": "Other", "clip": "Quiet" } ] })",
                            {{"Marks", kMarks}, {"Quiet", R"({ "length": 1 })"}}));
     rig.model->addComponent<Switcher>();

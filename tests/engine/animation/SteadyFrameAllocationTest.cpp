@@ -16,7 +16,7 @@ struct Footsteps : Component {
 
 TEST(SteadyFrame, AnimatingAllocatesNothing) {
     registerTestTypes();
-    TypeRegistry::global().add<Footsteps>("Footsteps");
+    ENGINE_REGISTER(TypeRegistry::global(), Footsteps);
     const auto controller = makeController(R"({
         "parameters": [ { "name": "MovementSpeed", "type": "float" }, { "name": "isGrounded", "type": "bool" },
                         { "name": "Punch", "type": "trigger" } ],

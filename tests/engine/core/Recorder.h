@@ -69,8 +69,8 @@ public:
 };
 
 inline void registerTestTypes() {
-    engine::TypeRegistry::global().add<Recorder>("Recorder");
-    engine::TypeRegistry::global().add<Linker>("Linker");
+    ENGINE_REGISTER(engine::TypeRegistry::global(), Recorder);
+    ENGINE_REGISTER(engine::TypeRegistry::global(), Linker);
 }
 
 inline std::string fixtureAssets() { return std::string(KA_TEST_FIXTURES) + "/core/assets"; }

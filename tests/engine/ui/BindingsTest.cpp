@@ -41,7 +41,7 @@ const std::string kFixtures = std::string(KA_SOURCE_DIR) + "/tests/engine/ui/fix
 }  // namespace
 
 TEST_P(Bindings, AClickCallsTheBoundMethods) {
-    TypeRegistry::global().add<BindingReceiver>("BindingReceiver");
+    ENGINE_REGISTER(TypeRegistry::global(), BindingReceiver);
     UiWorld w;
     w.world.loadObjectsFromFile(kFixtures + "bindings.json", "bindings.json");
     const auto at = UiSystem::locate(w.world, GetParam().button);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.button); });
 
 TEST(Bindings, AMethodNobodyHasIsLoggedWithTheButtonsName) {
-    TypeRegistry::global().add<BindingReceiver>("BindingReceiver");
+    ENGINE_REGISTER(TypeRegistry::global(), BindingReceiver);
     LogCapture log;
     UiWorld w;
     w.world.loadObjectsFromFile(kFixtures + "bindings.json", "bindings.json");
@@ -72,7 +72,7 @@ TEST(Bindings, AMethodNobodyHasIsLoggedWithTheButtonsName) {
 }
 
 TEST(Bindings, AWrongArgumentIsALoadErrorAtItsField) {
-    TypeRegistry::global().add<BindingReceiver>("BindingReceiver");
+    ENGINE_REGISTER(TypeRegistry::global(), BindingReceiver);
     UiWorld w;
     try {
         w.world.loadObjectsFromFile(kFixtures + "bad_argument.json", "bad_argument.json");

@@ -25,7 +25,7 @@ struct Change {
 struct HealthTest : ::testing::Test {
     void SetUp() override {
         game::registerCoreTypes();
-        TypeRegistry::global().add<DeathCounter>("DeathCounter");
+        ENGINE_REGISTER(TypeRegistry::global(), DeathCounter);
         token = Health_agwrhone::onHealthChange.subscribe([this](float p, Object* o) { changes.push_back({p, o}); });
     }
     void TearDown() override { Health_agwrhone::onHealthChange.unsubscribe(token); }

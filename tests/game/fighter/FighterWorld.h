@@ -79,7 +79,7 @@ inline void registerFighterTestTypes() {
     game::registerCoreTypes();
     game::registerFighterTypes();
     game::registerItemTypes();
-    engine::TypeRegistry::global().add<TargetPost>("TargetPost");
+    ENGINE_REGISTER(engine::TypeRegistry::global(), TargetPost);
 }
 
 struct FighterWorld {

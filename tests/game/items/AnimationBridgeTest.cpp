@@ -166,7 +166,7 @@ public:
 
 TEST(AnimationBridge, LeavingANotifyingStateSaysReady) {
     ItemsWorld w;
-    engine::TypeRegistry::global().add<ReadyLog>("ReadyLog");
+    ENGINE_REGISTER(engine::TypeRegistry::global(), ReadyLog);
     engine::Object& fighter = w.spawn("HeroFighter", {0.f, 0.f, 0.f});
     w.frames(2);
     auto* bridge = fighter.componentInChildren<game::UnitAnimator>();

@@ -53,8 +53,8 @@ public:
 struct ItemsWorld {
     explicit ItemsWorld(std::uint64_t seed = 11) : world({KA_ASSET_DIR, seed}) {
         registerAll();
-        engine::TypeRegistry::global().add<MessageLog>("MessageLog");
-        engine::TypeRegistry::global().add<BlowLog>("BlowLog");
+        ENGINE_REGISTER(engine::TypeRegistry::global(), MessageLog);
+        ENGINE_REGISTER(engine::TypeRegistry::global(), BlowLog);
         world.emplace<engine::PhysicsWorld>();
         world.emplace<engine::AnimationSystem>();
         world.createObject("InputManager").addComponent<game::InputManager>();

@@ -35,7 +35,7 @@ private:
 };
 
 DelayProbe& addProbe(MenuRun& run) {
-    engine::TypeRegistry::global().add<DelayProbe>("DelayProbe");
+    ENGINE_REGISTER(engine::TypeRegistry::global(), DelayProbe);
     return run.world().createObject("Probe").addComponent<DelayProbe>();
 }
 

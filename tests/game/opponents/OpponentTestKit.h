@@ -44,7 +44,7 @@ inline void registerTestTypes() {
     engine::registerRenderTypes();
     engine::registerUiTypes();
     registerGameTypes();
-    engine::TypeRegistry::global().add<DummyPlayer>("DummyPlayer");
+    ENGINE_REGISTER(engine::TypeRegistry::global(), DummyPlayer);
 }
 
 class OpponentWorld {
