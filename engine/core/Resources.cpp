@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/TemplateSource.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ std::shared_ptr<const Template> Resources::findTemplate(std::string_view name) {
     if (!isPlainName(name)) return nullptr;
     return cached<Template>("templates/" + std::string(name), [&]() -> std::shared_ptr<const Template> {
         const auto path = pathOf("templates", name, ".json");
-        if (!std::filesystem::exists(path)) return nullptr;
+        if (!std::filesystem::exists(path)) return madeTemplate(*this, name);
         const auto display = displayName("templates", name, ".json");
         auto doc = JsonDocument::load(path, display);
         if (!doc.root().is_object() || !doc.root().contains("root") || !doc.root()["root"].is_object())
@@ -41,11 +42,21 @@ std::shared_ptr<const Template> Resources::findTemplate(std::string_view name) {
     });
 }
 
-std::shared_ptr<const JsonDocument> Resources::dataDocument(std::string_view name) {
+std::shared_ptr<const JsonDocument> Resources::dataDocument(std::string_view name, std::string_view type) {
     if (!isPlainName(name)) return nullptr;
     const auto path = pathOf("data", name, ".json");
     if (!std::filesystem::exists(path)) return nullptr;
-    return std::make_shared<JsonDocument>(JsonDocument::load(path, displayName("data", name, ".json")));
+    auto doc = std::make_shared<JsonDocument>(JsonDocument::load(path, displayName("data", name, ".json")));
+    const Json& root = doc->root();
+    const std::string found = root.is_object() && root.contains("type") && root["type"].is_string()
+                                  ? root["type"].get<std::string>()
+                                  : std::string();
+    if (found != type) {
+        Log::warning("data asset '" + std::string(name) + "' is of type '" + found + "', not '" + std::string(type) +
+                     "'");
+        return nullptr;
+    }
+    return doc;
 }
 
 std::optional<std::string> Resources::text(std::string_view name) {

@@ -81,7 +81,8 @@ public:
     }
 
 private:
-    std::shared_ptr<const JsonDocument> dataDocument(std::string_view name);
+    // The data asset's document when it exists and names `type` as its type (else a warning).
+    std::shared_ptr<const JsonDocument> dataDocument(std::string_view name, std::string_view type);
 
     struct KeyHash {
         std::size_t operator()(const std::pair<std::type_index, std::string>& k) const {
@@ -103,20 +104,11 @@ struct Codec<TemplateRef> {
 template <class T>
 std::shared_ptr<const T> Resources::findData(std::string_view name) {
     return cached<T>("data/" + std::string(name), [&]() -> std::shared_ptr<const T> {
-        auto doc = dataDocument(name);
+        auto doc = dataDocument(name, T::kRecordName);
         if (!doc) return nullptr;
-        const Json& root = doc->root();
-        const std::string type = root.is_object() && root.contains("type") && root["type"].is_string()
-                                     ? root["type"].get<std::string>()
-                                     : std::string();
-        if (type != T::kRecordName) {
-            Log::warning("data asset '" + std::string(name) + "' is of type '" + type + "', not '" +
-                         std::string(T::kRecordName) + "'");
-            return nullptr;
-        }
         auto value = std::make_shared<T>();
         ReadContext ctx(*doc, this);
-        recordInfo<T>().readFields(value.get(), root, ctx, {"type"});
+        recordInfo<T>().readFields(value.get(), doc->root(), ctx, {"type"});
         return value;
     });
 }

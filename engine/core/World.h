@@ -101,7 +101,21 @@ public:
     template <class T>
     T* get() const;
 
-    // --- used by Component and Object ---
+    // --- for the physics system ---
+    // Trigger contacts of the step, to `target`'s components: phase 0 enter, 1 stay, 2 exit.
+    void deliverTrigger(Object& target, Component& otherCollider, int phase);
+
+    std::uint64_t physicsStepCount() const { return time_.physicsSteps_; }
+
+private:
+    struct DelayedCall;
+    struct SequenceSlot;
+
+    // Components and objects reach the scheduler and the life cycle through their own calls
+    // (callLater, startSequence, setEnabled, setActive); these are the world's side of them.
+    friend class Component;
+    friend class Object;
+    friend class ObjectBuilder;
     void scheduleCall(Component& owner, std::string_view method, double delay, double interval, bool repeating,
                       const MethodArg& arg);
     void cancelCalls(const Component& owner, std::string_view method = {});
@@ -110,18 +124,10 @@ public:
     void stopSequences(const Component& owner, std::string_view name = {});
     void stopSequence(SequenceId id);
     bool isSequenceRunning(SequenceId id) const;
-    void deliverTrigger(Object& target, Component& otherCollider, int phase);  // 0 enter, 1 stay, 2 exit
     void componentAdded(Component& component);
     void objectActivationChanged(Object& object, bool nowActive);
     void componentEnabledChanged(Component& component);
 
-    std::uint64_t physicsStepCount() const { return time_.physicsSteps_; }
-
-private:
-    struct DelayedCall;
-    struct SequenceSlot;
-
-    friend class ObjectBuilder;
     Object& newObject(std::string name);
     // An object that is not live yet: the builder activates the finished tree.
     Object& buildObject(std::string name, Object* parent);

@@ -18,6 +18,7 @@
 #include "game/core/DamageObject.h"
 #include "game/core/Direction.h"
 #include "game/core/IDamagable.h"
+#include "game/core/IFighterLogic.h"
 #include "game/core/InputAction.h"
 #include "game/core/InputManager.h"
 #include "game/core/LayerMaskField.h"
@@ -27,7 +28,7 @@
 
 namespace game {
 
-class PlayerCombat : public engine::Component, public Damagable {
+class PlayerCombat : public engine::Component, public Damagable, public IFighterLogic {
 public:
     // Pushes of the hit reaction, away from the attacker (UnitAnimator pushes along the facing).
     static constexpr float kHitPushForce = 1.5f;
@@ -101,8 +102,8 @@ public:
 
     // --- attacking ---
     void doAttack(DamageObject& d, UNITSTATE state, INPUTACTION inputAction);
-    void Ready();
-    void CheckForHit();
+    void Ready() override;
+    void CheckForHit() override;
     engine::Sequence JumpKickInProgress();
     void StartJumpKickCheck();  // starts JumpKickInProgress by name (for clip events)
     void useCurrentWeapon();

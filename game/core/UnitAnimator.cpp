@@ -112,24 +112,31 @@ engine::Sequence UnitAnimator::FlickerSequence(float delayBeforeStart) {
     world().destroy(*root);
 }
 
+IFighterLogic* UnitAnimator::fighterLogic() {
+    if (logic_ && logicOwner_) return logic_;
+    logic_ = nullptr;
+    logicOwner_.reset();
+    if (engine::Object* parent = fighter())
+        if (auto* logic = parent->component<IFighterLogic>()) {
+            logic_ = logic;
+            logicOwner_ = dynamic_cast<engine::Component*>(logic);
+        }
+    return logic_;
+}
+
 void UnitAnimator::Ready() {
-    engine::Object* parent = fighter();
-    if (!parent) return;
-    if (auto* logic = findComponentByTypeName(*parent, isplayer ? kPlayerCombatType : kEnemyAIType))
-        logic->invoke(isplayer ? "Ready" : kEnemyReadyMethod);
+    if (IFighterLogic* logic = fighterLogic()) logic->Ready();
 }
 
 void UnitAnimator::Check4Hit() {
-    engine::Object* parent = fighter();
-    const std::string parentName = parent ? parent->name() : std::string("(no parent)");
-    engine::Component* logic =
-        parent ? findComponentByTypeName(*parent, isplayer ? kPlayerCombatType : kEnemyAIType) : nullptr;
-    if (!logic) {
-        engine::Log::warning(isplayer ? fmt::format("No PlayerCombat component found on {}", parentName)
-                                      : fmt::format("No EnemyAI component found on {}", parentName));
+    if (IFighterLogic* logic = fighterLogic()) {
+        logic->CheckForHit();
         return;
     }
-    logic->invoke("CheckForHit");
+    const engine::Object* parent = fighter();
+    const std::string parentName = parent ? parent->name() : std::string("(no parent)");
+    engine::Log::warning(isplayer ? fmt::format("No PlayerCombat component found on {}", parentName)
+                                  : fmt::format("No EnemyAI component found on {}", parentName));
 }
 
 void UnitAnimator::PlaySFX(const std::string& sfxName) {
@@ -170,7 +177,7 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
         }
         placeAt(combat->weaponBone.get());
     }
-    if (findComponentByTypeName(*parent, kEnemyAIType)) {
+    if (!isplayer && fighterLogic()) {
         // The opponent's logic lives in another part of the game: its facing is the one it
         // keeps on this bridge, and its spawn marker sits under its weapon bone in the model.
         engine::Log::info("enemy" + parent->name());

@@ -2,13 +2,14 @@
 // The bridge between a fighter's logic (on the root object) and its animated model (on the
 // child this component sits on). Logic sets animator parameters through it; clip events call
 // its methods by name (Check4Hit, Ready, PlaySFX, CamShake, SpawnProjectile) and it forwards
-// them to the fighter's combat or AI component on the parent. It also shows the hit, block
-// and dust effects, runs short pushes on the parent's body and the death flicker.
+// them to the fighter's logic on the parent (an IFighterLogic, found once). It also shows the
+// hit, block and dust effects, runs short pushes on the parent's body and the death flicker.
 #include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "game/core/Direction.h"
+#include "game/core/IFighterLogic.h"
 
 namespace game {
 
@@ -60,6 +61,11 @@ public:
 
 private:
     void showEffect(const engine::TemplateRef& effect, float height);
+    // The logic on the fighter's root, found on first use and again once it is gone.
+    IFighterLogic* fighterLogic();
+
+    engine::Ref<engine::Component> logicOwner_;
+    IFighterLogic* logic_ = nullptr;
 };
 
 }  // namespace game

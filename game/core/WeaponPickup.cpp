@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/core/GlobalAudioPlayer.h"
+#include "game/core/PickupRange.h"
 #include "game/core/PlayerCombat.h"
 
 namespace game {
@@ -23,21 +24,9 @@ void WeaponPickup::onAfterAnimation() {
     if (taken_) return;
     Players.clear();
     for (engine::Object* p : world().findAllWithTag("Player")) Players.emplace_back(p);
-    const glm::vec3 here = transform().position();
-    for (const auto& ref : Players) {
-        engine::Object* fighter = ref.get();
-        if (!fighter) continue;
-        const float distance = glm::distance(fighter->transform().position(), here);
-        if (distance < pickUpRange && !playerinRange) {
-            playerinRange = ref;
-            fighter->sendMessage("ItemInRange", object().ref());
-            return;
-        }
-        if (distance > pickUpRange && playerinRange) {
-            if (engine::Object* told = playerinRange.get()) told->sendMessage("ItemOutOfRange", object().ref());
-            playerinRange = nullptr;
-        }
-    }
+    for (const auto& ref : Players)
+        if (engine::Object* fighter = ref.get())
+            if (updatePickupRange(object(), *fighter, pickUpRange, playerinRange)) return;
 }
 
 void WeaponPickup::OnPickup(engine::ObjectRef player) {

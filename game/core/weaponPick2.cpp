@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/core/GlobalAudioPlayer.h"
+#include "game/core/PickupRange.h"
 
 namespace game {
 
@@ -22,16 +23,7 @@ void weaponPick2::describe(engine::Describe<weaponPick2>& d) {
 
 void weaponPick2::onAfterAnimation() {
     if (taken_) return;
-    engine::Object* fighter = enemy.get();
-    if (!fighter) return;
-    const float distance = glm::distance(fighter->transform().position(), transform().position());
-    if (distance < pickUpRange && !playerinRange) {
-        playerinRange = fighter;
-        fighter->sendMessage("ItemInRange", object().ref());
-    } else if (distance > pickUpRange && playerinRange) {
-        if (engine::Object* told = playerinRange.get()) told->sendMessage("ItemOutOfRange", object().ref());
-        playerinRange = nullptr;
-    }
+    if (engine::Object* fighter = enemy.get()) updatePickupRange(object(), *fighter, pickUpRange, playerinRange);
 }
 
 void weaponPick2::OnPickup(engine::ObjectRef player) {

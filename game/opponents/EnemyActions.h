@@ -19,6 +19,7 @@
 #include "game/core/DamageObject.h"
 #include "game/core/Direction.h"
 #include "game/core/IDamagable.h"
+#include "game/core/IFighterLogic.h"
 #include "game/core/UnitAnimator.h"
 #include "game/core/UnitState.h"
 #include "game/opponents/EnemyTactic.h"
@@ -31,7 +32,7 @@ class PhysicsWorld;
 
 namespace game {
 
-class EnemyActions : public engine::Component, public Damagable {
+class EnemyActions : public engine::Component, public Damagable, public IFighterLogic {
 public:
     // Raised with the opponent's object when it is gone; shared by all opponents.
     using UnitEventHandler = engine::Event<engine::Object*>;
@@ -112,7 +113,7 @@ public:
     void SetVelocity(const glm::vec3& velocity);
     void ATTACK();
     void ForeGunTriggerSet();
-    void CheckForHit();
+    void CheckForHit() override;
     void WalkTo(float proximityRange, float movementMargin);
     void Move(const glm::vec3& vector, float speed);
     bool WallSpotted();
@@ -120,7 +121,7 @@ public:
     bool IsGrounded();
     void TurnToDir(DIRECTION dir);
     void LookAtTarget(const engine::Object* _target);
-    void Ready();
+    void Ready() override;
     void SetRandomValues();
     void DestroyUnit();
     std::string GetRandomName();
