@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
+#include "game/RunState.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/FighterTypes.h"
 #include "game/core/Health_agwrhone.h"
@@ -86,7 +87,7 @@ struct FighterWorld {
     engine::World world{{kFixtureAssets, 7}};
     engine::PhysicsWorld& physics = [this]() -> engine::PhysicsWorld& {
         registerFighterTestTypes();
-        game::InputManager::defendKeyDown = false;
+        game::resetRunState();
         return world.emplace<engine::PhysicsWorld>();
     }();
     engine::AnimationSystem& animation = world.emplace<engine::AnimationSystem>();
@@ -117,7 +118,7 @@ struct FighterWorld {
     }
     ~FighterWorld() {
         game::IOpponentRegistry::install(nullptr);
-        game::InputManager::defendKeyDown = false;
+        game::resetRunState();
     }
 
     engine::Object& box(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer) {

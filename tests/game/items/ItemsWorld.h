@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderTypes.h"
 #include "game/GameTypes.h"
+#include "game/RunState.h"
 #include "game/core/IDamagable.h"
 #include "game/core/InputManager.h"
 
@@ -60,7 +61,7 @@ struct ItemsWorld {
         world.createObject("InputManager").addComponent<game::InputManager>();
         box("Floor", {0.f, -0.5f, 0.f}, {40.f, 1.f, 12.f}, engine::layer::Environment);
     }
-    ~ItemsWorld() { game::InputManager::defendKeyDown = false; }
+    ~ItemsWorld() { game::resetRunState(); }
 
     engine::World world;
 

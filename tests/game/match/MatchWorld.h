@@ -27,13 +27,14 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
+#include "game/RunState.h"
 #include "game/ads/Analytics.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/HealthBar.h"
-#include "game/flow/UIManager_agwrhone.h"
 #include "game/flow/StartMissionGame.h"
+#include "game/flow/UIManager_agwrhone.h"
 #include "game/flow/enemyDisable_EG12.h"
 #include "game/opponents/EnemyManager.h"
 
@@ -49,19 +50,6 @@ inline void registerAllTypes() {
     game::registerGameTypes();
 }
 
-// What a fresh start of the app has: the counters and holders that live for a whole run.
-inline void resetRunState() {
-    game::enemyDisable_EG12::show_even_ad = 1;
-    game::enemyDisable_EG12::instance.reset();
-    game::StartMissionGame::showad = false;
-    game::HealthBar::instance.reset();
-    game::EnemyManager::enemyList.clear();
-    game::EnemyManager::activeEnemies.clear();
-    game::GlobalPlayerData::Player1Prefab = {};
-    game::GlobalPlayerData::PlayerHUDPortrait.clear();
-    game::Analytics::disconnect();
-}
-
 inline std::filesystem::path freshDataDir() {
     static std::atomic<int> counter{0};
     auto dir = std::filesystem::temp_directory_path() /
@@ -75,7 +63,7 @@ public:
     explicit MatchWorld(std::uint64_t seed = 3)
         : dataDir_(freshDataDir()), world({KA_ASSET_DIR, seed}) {
         registerAllTypes();
-        resetRunState();
+        game::resetRunState();
         game::Analytics::connect([this](const game::AnalyticsEvent& e) { events.push_back(e); });
         prefs = &world.emplace<engine::PreferenceStore>(dataDir_);
         world.emplace<engine::Screen>();
@@ -85,7 +73,7 @@ public:
         ui = &world.emplace<engine::UiSystem>(world);
     }
     ~MatchWorld() {
-        resetRunState();
+        game::resetRunState();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }

@@ -20,6 +20,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/RunState.h"
 #include "game/ads/Analytics.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/flow/HealthBar.h"
@@ -35,24 +36,6 @@
 namespace menus_test {
 
 namespace fs = std::filesystem;
-
-// What a new process of the app starts with.
-inline void resetRunState() {
-    game::PPSCRIPT::agreedThisRun = false;
-    game::MainMenu_ZA12::BundleIdentifier.clear();
-    game::CharSelection_myown::ins_char.reset();
-    game::CharacterSelect_EG12::instance.reset();
-    game::GlobalPlayerData::Player1Prefab = {};
-    game::GlobalPlayerData::PlayerHUDPortrait.clear();
-    game::enemyDisable_EG12::show_even_ad = 1;
-    game::enemyDisable_EG12::instance.reset();
-    game::StartMissionGame::showad = false;
-    game::HealthBar::instance.reset();
-    game::Opponents_EG12::Opponent.reset();
-    game::EnemyManager::enemyList.clear();
-    game::EnemyManager::activeEnemies.clear();
-    game::Analytics::disconnect();
-}
 
 inline fs::path freshDataDir() {
     static std::atomic<int> counter{0};
@@ -70,7 +53,7 @@ public:
     }
     ~MenuRun() {
         runtime_.reset();
-        resetRunState();
+        game::resetRunState();
         std::error_code ignored;
         fs::remove_all(dataDir_, ignored);
     }
@@ -120,7 +103,7 @@ public:
 
 private:
     void start(std::string scene) {
-        resetRunState();
+        game::resetRunState();
         game::Analytics::connect([this](const game::AnalyticsEvent& e) { events.push_back(e); });
         knockout::RunOptions options;
         options.headless = true;

@@ -23,7 +23,7 @@ constexpr Shape kShapes[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
 class ShapedRun {
 public:
     ShapedRun(const std::string& scene, Shape shape) : dataDir_(freshDataDir()) {
-        resetRunState();
+        game::resetRunState();
         knockout::RunOptions options;
         options.headless = true;
         options.dataDir = dataDir_.string();
@@ -36,7 +36,7 @@ public:
     }
     ~ShapedRun() {
         runtime_.reset();
-        resetRunState();
+        game::resetRunState();
         std::error_code ignored;
         fs::remove_all(dataDir_, ignored);
     }

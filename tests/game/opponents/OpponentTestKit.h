@@ -20,6 +20,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
+#include "game/RunState.h"
 #include "game/core/IDamagable.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/EnemyManager.h"
@@ -52,8 +53,7 @@ public:
     explicit OpponentWorld(std::uint64_t seed = 7) : world({fixtureAssets(), seed}) {
         registerTestTypes();
         // The registry is app-wide: every test starts with an empty one.
-        EnemyManager::enemyList.clear();
-        EnemyManager::activeEnemies.clear();
+        resetRunState();
         world.emplace<engine::PhysicsWorld>();
         world.emplace<engine::AnimationSystem>();
         engine::Object& floor = world.createObject("Floor");
@@ -61,10 +61,7 @@ public:
         floor.transform().setPosition({0.f, -0.5f, 0.f});
         floor.addComponent<engine::BoxCollider>().size = {200.f, 1.f, 200.f};
     }
-    ~OpponentWorld() {
-        EnemyManager::enemyList.clear();
-        EnemyManager::activeEnemies.clear();
-    }
+    ~OpponentWorld() { resetRunState(); }
 
     engine::Object& makePlayer(glm::vec3 position) {
         engine::Object& p = world.createObject("Player");

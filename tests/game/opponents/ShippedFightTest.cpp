@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/RunState.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerMovement.h"
@@ -37,9 +38,7 @@ public:
                    ("ka-opponents-" + std::to_string(::getpid()) + "-" + std::to_string(level))),
           world({KA_ASSET_DIR, 5}) {
         test::registerTestTypes();
-        EnemyManager::enemyList.clear();
-        EnemyManager::activeEnemies.clear();
-        GlobalPlayerData::Player1Prefab = {};
+        resetRunState();
         std::filesystem::remove_all(dataDir_);
         world.emplace<engine::PreferenceStore>(dataDir_).setInt(prefkeys::LevelNumber, level);
         world.emplace<engine::Screen>();
@@ -56,8 +55,7 @@ public:
         }
     }
     ~ShippedFight() {
-        EnemyManager::enemyList.clear();
-        EnemyManager::activeEnemies.clear();
+        resetRunState();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/SoundEmitter.h"
+#include "game/RunState.h"
 #include "game/shell/AudioScript.h"
 #include "game/shell/StaticVariables.h"
 #include "tests/game/shell/ShellAudioFixture.h"
@@ -23,7 +24,7 @@ protected:
         script->Loading_Sound = SoundRef{"Whoosh2"};
         holder->setActive(true);
     }
-    ~AudioScriptTest() override { StaticVariables::soundsEnabled = true; }
+    ~AudioScriptTest() override { resetRunState(); }
 
     engine::Object* holder = nullptr;
     AudioScript* script = nullptr;

@@ -1,0 +1,62 @@
+#include "game/RunState.h"
+
+#include "game/ads/Analytics.h"
+#include "game/core/GlobalAudioPlayer.h"
+#include "game/core/GlobalPlayerData.h"
+#include "game/core/InputManager.h"
+#include "game/core/PlayerSpawn_sh12.h"
+#include "game/decor/DestroyController.h"
+#include "game/decor/lightEnabler.h"
+#include "game/flow/HealthBar.h"
+#include "game/flow/StartMissionGame.h"
+#include "game/flow/enemyDisable_EG12.h"
+#include "game/opponents/ChangeCam_EG12.h"
+#include "game/opponents/EnemyManager.h"
+#include "game/opponents/Opponents_EG12.h"
+#include "game/shell/CharSelection_myown.h"
+#include "game/shell/CharacterSelect_EG12.h"
+#include "game/shell/MainMenu_ZA12.h"
+#include "game/shell/PPSCRIPT.h"
+#include "game/shell/StaticVariables.h"
+
+namespace game {
+
+void resetRunState() {
+    // The fighting core.
+    GlobalPlayerData::Player1Prefab = {};
+    GlobalPlayerData::PlayerHUDPortrait.clear();
+    GlobalAudioPlayer::audioPlayer.reset();
+    InputManager::defendKeyDown = false;
+    PlayerSpawn_sh12::instance.reset();
+
+    // Opponents and camera.
+    EnemyManager::enemyList.clear();
+    EnemyManager::enemiesAttackingPlayer.clear();
+    EnemyManager::activeEnemies.clear();
+    Opponents_EG12::Opponent.reset();
+    ChangeCam_EG12::instance.reset();
+
+    // Match flow: the ad pacing counts from the first call of the run.
+    HealthBar::instance.reset();
+    enemyDisable_EG12::instance.reset();
+    enemyDisable_EG12::show_even_ad = 1;
+    StartMissionGame::showad = false;
+
+    // Menus.
+    PPSCRIPT::agreedThisRun = false;
+    MainMenu_ZA12::BundleIdentifier.clear();
+    CharSelection_myown::ins_char.reset();
+    CharacterSelect_EG12::instance.reset();
+    StaticVariables::soundsEnabled = true;
+    StaticVariables::MaxLevels = 0;
+
+    // Decoration.
+    lightEnabler::lightAlter = false;
+    DestroyController::endSlowMotion = false;
+    DestroyController::canPlayerAttack = false;
+
+    // Analytics go nowhere until the services connect them again.
+    Analytics::disconnect();
+}
+
+}  // namespace game
