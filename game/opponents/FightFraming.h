@@ -24,7 +24,7 @@ public:
     float margin = 1.3f;             // metres kept free beside each fighter
     float maxPullBack = 7.f;         // at most this much farther than the follow's own distance
     float zoomRate = 2.5f;           // per second of real time: how fast the distance follows
-    float knockoutSlowMotion = 1.4f; // seconds of real time at the slow-motion time scale
+    float knockoutSlowMotion = 1.8f; // seconds of real time at the slow-motion time scale
     float knockoutHold = 2.6f;       // seconds of real time the camera stays on the fallen fighter
     float knockoutCloseIn = 1.6f;    // metres closer than the follow's own distance during the hold
 

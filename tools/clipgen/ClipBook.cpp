@@ -528,10 +528,12 @@ Clip death() {
     const Pose lie = lyingPose();
     const Pose slam = with(lie, [](Pose& p) { p.tilt.x = -93.f; });
     const Pose bounce = with(lie, [](Pose& p) { p.tilt.x = -85.f; });
-    return {"Death", 1.4f, false,
-            {key(0.f, g), key(0.15f, reel, Ease::Out), key(0.5f, buckle), key(0.95f, slam, Ease::In),
-             key(1.1f, bounce, Ease::Out), key(1.4f, lie)},
-            {ev(0.95f, "PlaySFX", "Drop"), ev(0.95f, "CamShake", 0.15f)}};
+    // The knock-out falls at once: a short reel, the knees go, and down, so that the fall
+    // itself plays inside the knock-out's slow motion.
+    return {"Death", 1.0f, false,
+            {key(0.f, g), key(0.1f, reel, Ease::Out), key(0.28f, buckle), key(0.58f, slam, Ease::In),
+             key(0.72f, bounce, Ease::Out), key(1.0f, lie)},
+            {ev(0.58f, "PlaySFX", "Drop"), ev(0.58f, "CamShake", 0.15f)}};
 }
 
 // ---------------------------------------------------------------- items and weapons
