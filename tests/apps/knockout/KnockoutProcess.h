@@ -18,9 +18,9 @@ struct Run {
 
 // `streams` picks what is read: "2>&1" both, "2>&1 >/dev/null" standard error alone.
 // `prefix` goes before the executable (another user, an environment).
-inline Run runKnockout(const std::string& arguments, const std::string& streams = "2>&1",
-                       const std::string& prefix = "") {
-    const std::string command = prefix + std::string(KA_KNOCKOUT_EXE) + " " + arguments + " " + streams;
+inline Run runProgram(const std::string& executable, const std::string& arguments, const std::string& streams = "2>&1",
+                      const std::string& prefix = "") {
+    const std::string command = prefix + executable + " " + arguments + " " + streams;
     Run run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -29,6 +29,13 @@ inline Run runKnockout(const std::string& arguments, const std::string& streams 
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+#ifdef KA_KNOCKOUT_EXE
+inline Run runKnockout(const std::string& arguments, const std::string& streams = "2>&1",
+                       const std::string& prefix = "") {
+    return runProgram(KA_KNOCKOUT_EXE, arguments, streams, prefix);
+}
+#endif
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
