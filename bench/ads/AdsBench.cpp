@@ -44,6 +44,7 @@ struct AdScreen {
         settings.primary.defaults.latency = 0.0;
         installAdNetworks(world, settings);
         gameScreen();
+        frames(6);  // both variants measured from the same warmed-up state
         if (!ads) return;
         Object& manager = world.createObject("AdsManager");
         script = &manager.addComponent<game::AdsScript>();
