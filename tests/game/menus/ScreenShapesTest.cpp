@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiRect.h"
@@ -90,6 +91,24 @@ TEST(ScreenShapes, TheFightHudAndControlsFitEveryShape) {
                            {"PlayerBar", "OpponentBar", "PauseButton", "CameraButton", "SwapButton", "Joystick",
                             "PunchButton", "KickButton", "JumpButton", "DefendButton"});
     }
+}
+
+// A phone with a notch on the left and a gesture bar: the HUD and the controls move in.
+TEST(ScreenShapes, TheFightHudKeepsClearOfTheUnsafeEdges) {
+    const Shape shape{2400, 1080};
+    ShapedRun run("Game_myown", shape);
+    auto* screen = run.world().get<engine::Screen>();
+    screen->safeLeft = 120.f;
+    screen->safeBottom = 40.f;
+    run.tap("StartButton");
+    run.seconds(1.0);
+    for (const char* name : {"PlayerBar", "Joystick", "PunchButton", "KickButton"}) {
+        const auto* rect = run.world().findObject(name)->component<engine::UiRect>();
+        EXPECT_GE(rect->pixelMin().x, 120.f) << name;
+        EXPECT_LE(rect->pixelMax().y, 1080.f - 40.f) << name;
+    }
+    expectLaidOutApart(run, shape, {"PlayerBar", "OpponentBar", "PauseButton", "Joystick", "PunchButton", "KickButton",
+                                    "JumpButton", "DefendButton"});
 }
 
 TEST(ScreenShapes, TheCharacterSelectionFitsEveryShape) {
