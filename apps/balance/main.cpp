@@ -1,6 +1,6 @@
 // knockout-balance: plays every chosen level against every chosen bot, headless, many
 // matches at once, and writes DIR/results.csv (one line a match, in a fixed order, so the
-// same seeds give the same file). scripts/balance_charts.py turns it into charts.
+// same seeds give the same file). apps/balance/charts.py turns it into charts.
 //
 // Exit codes: 0 done; 2 a bad command line; 1 a match or the output failed.
 #include <chrono>
