@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/core/FighterCatalog.h"
 #include "game/core/FighterTypes.h"
 #include "game/core/ItemTypes.h"
 #include "game/decor/DecorTypes.h"
@@ -26,6 +27,8 @@ void registerGameTypes() {
     registerMenuTypes();
     registerTimeAttackTypes();
     registerDecorTypes();
+    // Fighters are data folders; their templates are made on first use.
+    FighterCatalog::installAsTemplateSource();
 }
 
 }  // namespace game

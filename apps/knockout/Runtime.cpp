@@ -26,6 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
+#include "game/core/FighterCatalog.h"
 #include "game/ads/Analytics.h"
 
 namespace knockout {
@@ -47,6 +48,8 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
         options_.assetDir.empty() ? shippedAssets() : std::filesystem::path(options_.assetDir);
     world_ = std::make_unique<engine::World>(engine::WorldConfig{assets, options_.seed});
     engine::World& world = *world_;
+    // The fighters are read at start, so a bad fighter file is reported before the first scene.
+    game::FighterCatalog::of(world);
 
     const std::filesystem::path data =
         options_.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : std::filesystem::path(options_.dataDir);

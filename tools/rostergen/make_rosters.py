@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the two rosters of the fight flow and the ten level opponents drawn from them.
+"""Writes the ten level opponents, each a roster look in other colours.
+
+The rosters' own fighters are data folders under assets/fighters/ (see docs/fighters.md),
+read by the game at start; this script only makes the level opponents.
 
 Every fighter is built on the shared fighter skeleton (assets/templates/FighterModel_Hero.json,
 made by tools/clipgen) and plays the shared controllers and clips. What makes each one its
@@ -7,8 +10,6 @@ own: its colours, its build (the parts of the torso and limbs grow or shrink in 
 joints stay where the skeleton has them), the parts it adds to its bones (capes, masks,
 helmets, visors, antennas, armour, emblems) and its attack table.
 
-  FighterModel_<Look>.json   the skeleton with the look's parts
-  <Fighter>.json             a player's fighter (logic as in HeroFighter.json, its own tuning)
   LevelOpponent_<N>.json     the opponent of level N (0 … 9): a roster fighter in other colours,
                              with a name from "EnemyNames" and the level's difficulty
 
@@ -171,23 +172,6 @@ LOOKS = {
                      extra=dict(metal="#5f7a3a", dark="#3d4f25", accent="#ffd23a")),
 }
 
-# --- the player's fighters: the roster, its portrait and its tuning -----------------------
-# punch, kick: the damage of each step of the chains; reach: how far the blows land.
-ROSTER = [
-    dict(name="SuperheroCrimson", look="Crimson", roster="Superheros", portrait="ui_portrait_crimson",
-         hp=20, walk=3.2, jump=7.5, punch=[2, 3, 4], kick=[3, 5], reach=1.0, heavy=False),
-    dict(name="SuperheroVolt", look="Volt", roster="Superheros", portrait="ui_portrait_volt",
-         hp=18, walk=3.8, jump=8.2, punch=[2, 2, 3], kick=[2, 4], reach=0.95, heavy=False),
-    dict(name="SuperheroShade", look="Shade", roster="Superheros", portrait="ui_portrait_shade",
-         hp=24, walk=2.8, jump=7.0, punch=[3, 3, 5], kick=[4, 6], reach=1.05, heavy=True),
-    dict(name="RobotTitan", look="Titan", roster="Robot", portrait="ui_portrait_titan",
-         hp=26, walk=2.6, jump=6.6, punch=[3, 4, 5], kick=[4, 6], reach=1.15, heavy=True),
-    dict(name="RobotSpark", look="Spark", roster="Robot", portrait="ui_portrait_spark",
-         hp=18, walk=4.0, jump=8.5, punch=[1, 2, 3], kick=[2, 3], reach=0.9, heavy=False),
-    dict(name="RobotIronclad", look="Ironclad", roster="Robot", portrait="ui_portrait_ironclad",
-         hp=22, walk=3.0, jump=7.2, punch=[2, 3, 4], kick=[3, 5], reach=1.05, heavy=True),
-]
-
 # --- the ten levels ----------------------------------------------------------------------
 # Harder level by level: more hit points, more blocking, shorter pauses between attacks,
 # harder blows, faster feet, and from level 4 on an opponent that presses the attack.
@@ -343,33 +327,6 @@ def build_model(skeleton, look, overrides=None):
     return model
 
 
-def player_fighter(hero, f):
-    doc = copy.deepcopy(hero)
-    root = doc["root"]
-    root["name"] = f["name"]
-    for c in root["components"]:
-        if c["type"] == "Health_agwrhone":
-            c["MaxHp"] = c["CurrentHp"] = f["hp"]
-        elif c["type"] == "PlayerMovement":
-            c["walkSpeed"] = f["walk"]
-            c["JumpForce"] = f["jump"]
-        elif c["type"] == "PlayerCombat":
-            c["weaponBone"] = f["name"] + "/" + HAND
-            for step, damage in zip(c["PunchCombo"], f["punch"]):
-                step["damage"] = damage
-                step["CollSize"] = round(step["CollSize"] * f["reach"], 3)
-            for step, damage in zip(c["KickCombo"], f["kick"]):
-                step["damage"] = damage
-                step["CollSize"] = round(step["CollSize"] * f["reach"], 3)
-            # Heavy fighters floor the opponent with the last punch of the chain.
-            c["PunchCombo"][-1]["knockDown"] = f["heavy"]
-            c["JumpKickData"]["damage"] = f["kick"][-1] - 1
-    for child in root["children"]:
-        if child.get("name") == "Model":
-            child["template"] = "FighterModel_" + f["look"]
-    return doc
-
-
 def level_opponent(level, o):
     ident = "LevelOpponent_" + str(level)
     ai = {
@@ -412,13 +369,6 @@ def level_opponent(level, o):
 
 def main():
     skeleton = read_json(os.path.join(TEMPLATES, "FighterModel_Hero.json"))
-    hero = read_json(os.path.join(TEMPLATES, "HeroFighter.json"))
-    for name, look in LOOKS.items():
-        write("FighterModel_" + name, look["comment"] + " The model on the shared skeleton.", build_model(skeleton, look))
-    for f in ROSTER:
-        look = LOOKS[f["look"]]
-        write(f["name"], "Roster \"" + f["roster"] + "\": " + look["comment"] + " Portrait " + f["portrait"] + ".",
-              player_fighter(hero, f))
     for level, o in enumerate(LEVELS):
         look = LOOKS[o["look"]]
         write("FighterModel_Level" + str(level), "Level " + str(level) + " opponent " + o["name"] + ", a " + o["look"] +

@@ -1,0 +1,126 @@
+#include "game/core/FighterCatalog.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/LoadError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TemplateSource.h"
+#include "engine/core/World.h"
+
+namespace game {
+namespace {
+
+const char* const kFolder = "fighters";
+const char* const kFileName = "fighter.json";
+
+// The shared skeleton, the shared fighter logic and the sound player's names.
+bool readBase(engine::Resources& resources, FighterBase& base, std::string& problem) {
+    // Asked on disk first: a missing base must not come back to the catalog as a made template.
+    for (const char* name : {"FighterModel_Hero", "HeroFighter"})
+        if (!std::filesystem::exists(resources.pathOf("templates", name, ".json"))) {
+            problem = std::string("the shared fighter template ") + name + " is missing";
+            return false;
+        }
+    const auto skeleton = resources.findTemplate("FighterModel_Hero");
+    const auto logic = resources.findTemplate("HeroFighter");
+    const auto audio = std::filesystem::exists(resources.pathOf("templates", "AudioPlayer", ".json"))
+                           ? resources.findTemplate("AudioPlayer")
+                           : nullptr;
+    base.skeleton = skeleton->document().root();
+    base.logic = logic->document().root();
+    if (audio)
+        for (const auto& comp : audio->rootSpec().value("components", engine::Json::array()))
+            for (const auto& sound : comp.value("AudioList", engine::Json::array()))
+                if (sound.contains("name") && sound["name"].is_string()) base.sounds.insert(sound["name"].get<std::string>());
+    return true;
+}
+
+std::shared_ptr<const engine::Template> makeTemplate(const std::string& name, const engine::Json& doc,
+                                                     const std::string& file) {
+    return std::make_shared<const engine::Template>(name, engine::JsonDocument::parse(doc.dump(), file));
+}
+
+}  // namespace
+
+const FighterCatalog& FighterCatalog::of(engine::World& world) { return of(world.resources()); }
+
+const FighterCatalog& FighterCatalog::of(engine::Resources& resources) {
+    return *resources.cached<FighterCatalog>(kFolder, [&] {
+        auto catalog = std::make_shared<FighterCatalog>();
+        catalog->scan(resources);
+        return std::shared_ptr<const FighterCatalog>(catalog);
+    });
+}
+
+void FighterCatalog::scan(engine::Resources& resources) {
+    const std::filesystem::path folder = resources.root() / kFolder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    FighterBase base;
+    std::string problem;
+    if (!readBase(resources, base, problem)) {
+        errors_.push_back("fighters: " + problem);
+        engine::Log::error(errors_.back());
+        return;
+    }
+    std::vector<std::filesystem::path> folders;
+    for (const auto& item : std::filesystem::directory_iterator(folder, ec))
+        if (item.is_directory()) folders.push_back(item.path());
+    std::sort(folders.begin(), folders.end());
+
+    for (const auto& dir : folders) {
+        const std::string shown = std::string(kFolder) + "/" + dir.filename().string() + "/" + kFileName;
+        if (!std::filesystem::exists(dir / kFileName)) {
+            errors_.push_back(shown + ": missing (a fighter's folder holds its data file)");
+            engine::Log::error(errors_.back());
+            continue;
+        }
+        try {
+            FighterBuild build = readFighterFile(dir / kFileName, shown, base);
+            if (const FighterEntry* earlier = find(build.entry.id))
+                throw FighterFileError(shown, "id", "\"" + build.entry.id + "\" is already the id of " + earlier->file);
+            // A template file of the same name would win over the fighter.
+            const auto onDisk = [&](const std::string& name) {
+                return std::filesystem::exists(resources.pathOf("templates", name, ".json"));
+            };
+            if (onDisk(build.entry.id) || onDisk("FighterModel_" + build.entry.id))
+                throw FighterFileError(shown, "id", "\"" + build.entry.id + "\" is already the name of a template");
+            templates_["FighterModel_" + build.entry.id] = makeTemplate("FighterModel_" + build.entry.id, build.model, shown);
+            templates_[build.entry.id] = makeTemplate(build.entry.id, build.fighter, shown);
+            fighters_.push_back(std::move(build.entry));
+        } catch (const FighterFileError& e) {
+            errors_.push_back(e.what());
+            engine::Log::error(errors_.back());
+        } catch (const engine::LoadError& e) {
+            errors_.push_back(e.what());
+            engine::Log::error(errors_.back());
+        }
+    }
+}
+
+std::shared_ptr<const engine::Template> FighterCatalog::templateNamed(std::string_view name) const {
+    const auto it = templates_.find(std::string(name));
+    return it == templates_.end() ? nullptr : it->second;
+}
+
+void FighterCatalog::installAsTemplateSource() {
+    engine::setTemplateSource(
+        [](engine::Resources& resources, std::string_view name) { return of(resources).templateNamed(name); });
+}
+
+const FighterEntry* FighterCatalog::find(std::string_view id) const {
+    for (const FighterEntry& f : fighters_)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+std::vector<const FighterEntry*> FighterCatalog::roster(std::string_view roster) const {
+    std::vector<const FighterEntry*> out;
+    for (const FighterEntry& f : fighters_)
+        if (f.roster == roster) out.push_back(&f);
+    return out;
+}
+
+}  // namespace game

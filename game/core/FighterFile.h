@@ -1,0 +1,46 @@
+#pragma once
+// One fighter's data file (assets/fighters/<folder>/fighter.json), checked field by field and
+// turned into the two templates the game instances: the fighter ("<id>") on the shared
+// fighter logic, and its model ("FighterModel_<id>") on the shared skeleton.
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/JsonDocument.h"
+
+namespace game {
+
+// A fighter file that cannot be used; the message names the file and the field.
+class FighterFileError : public std::runtime_error {
+public:
+    FighterFileError(const std::string& file, const std::string& field, const std::string& message)
+        : std::runtime_error(file + ": field '" + field + "': " + message) {}
+};
+
+// What the game shows of a fighter outside the fight.
+struct FighterEntry {
+    std::string id;        // the fighter template's name
+    std::string name;      // as shown
+    std::string roster;    // "Superheros" or "Robot"
+    std::string portrait;  // sprite name
+    std::string file;      // the data file, as shown in messages
+};
+
+// The shared pieces every fighter is built on.
+struct FighterBase {
+    engine::Json skeleton;            // the model template's document (FighterModel_Hero)
+    engine::Json logic;               // the fighter template's document (HeroFighter)
+    std::set<std::string> sounds;     // every sound name the sound player knows
+};
+
+struct FighterBuild {
+    FighterEntry entry;
+    engine::Json fighter;  // the fighter template's document
+    engine::Json model;    // the model template's document
+};
+
+// Throws FighterFileError (bad field) or engine::LoadError (not JSON).
+FighterBuild readFighterFile(const std::filesystem::path& path, const std::string& shownAs, const FighterBase& base);
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// An asset folder for a test: the shipped assets seen through links, with a fighters/ folder
+// of its own holding links to the shipped fighters the test keeps and any files it writes.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace fighters_test {
+
+class FighterAssets {
+public:
+    // `keep`: the shipped fighter folders to link in; empty keeps them all.
+    explicit FighterAssets(const std::set<std::string>& keep = {}) {
+        static std::atomic<int> counter{0};
+        root_ = std::filesystem::temp_directory_path() /
+                ("ka_fighters_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "fighters");
+        const std::filesystem::path shipped = KA_ASSET_DIR;
+        for (const auto& item : std::filesystem::directory_iterator(shipped))
+            if (item.path().filename() != "fighters") std::filesystem::create_symlink(item.path(), root_ / item.path().filename());
+        for (const auto& item : std::filesystem::directory_iterator(shipped / "fighters"))
+            if (item.is_directory() && (keep.empty() || keep.count(item.path().filename().string())))
+                std::filesystem::create_directory_symlink(item.path(), root_ / "fighters" / item.path().filename());
+    }
+    ~FighterAssets() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    FighterAssets(const FighterAssets&) = delete;
+    FighterAssets& operator=(const FighterAssets&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+
+    void write(const std::string& folder, const std::string& text) {
+        std::filesystem::create_directories(root_ / "fighters" / folder);
+        std::ofstream(root_ / "fighters" / folder / "fighter.json") << text;
+    }
+    void remove(const std::string& folder) { std::filesystem::remove_all(root_ / "fighters" / folder); }
+
+    static std::string shipped(const std::string& folder) {
+        std::ifstream in(std::filesystem::path(KA_ASSET_DIR) / "fighters" / folder / "fighter.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace fighters_test
