@@ -5,6 +5,10 @@
 
 namespace game {
 
+namespace {
+constexpr float kLimitRecheckSeconds = 0.5f;
+}
+
 void EngagementPressure::onStart() {
     lastExchange_ = static_cast<float>(time().gameTime());
     if (const auto* ai = object().component<EnemyAI>()) seenAttackTime_ = ai->lastAttackTime;
@@ -31,9 +35,15 @@ void EngagementPressure::onFrame() {
         if (ai->enemyTactic != ENEMYTACTIC::ENGAGE) pressing_ = false;
         return;
     }
-    if (ai->enemyTactic != ENEMYTACTIC::ENGAGE && now - lastExchange_ > patience + ai->attackInterval &&
-        attackersBelowLimit())
+    if (ai->enemyTactic == ENEMYTACTIC::ENGAGE || now - lastExchange_ <= patience + ai->attackInterval ||
+        now < nextLimitCheck_)
+        return;
+    if (attackersBelowLimit())
         beginPressing(*ai);
+    else
+        // The wave is at its limit: count it again a moment later rather than every frame, or a
+        // crowd of waiting opponents counts each other n² times a frame.
+        nextLimitCheck_ = now + kLimitRecheckSeconds;
 }
 
 bool EngagementPressure::attackersBelowLimit() const {

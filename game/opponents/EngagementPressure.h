@@ -32,6 +32,7 @@ private:
 
     float lastExchange_ = 0.f;    // game time of the last blow thrown or taken
     float seenAttackTime_ = 0.f;  // the AI's lastAttackTime when last looked at
+    float nextLimitCheck_ = 0.f;  // game time before which a full wave is not counted again
     bool pressing_ = false;
     ENEMYTACTIC ownTactic_ = ENEMYTACTIC::ENGAGE;
 };
