@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/TemplateSource.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ std::shared_ptr<const Template> Resources::findTemplate(std::string_view name) {
     if (!isPlainName(name)) return nullptr;
     return cached<Template>("templates/" + std::string(name), [&]() -> std::shared_ptr<const Template> {
         const auto path = pathOf("templates", name, ".json");
-        if (!std::filesystem::exists(path)) return nullptr;
+        if (!std::filesystem::exists(path)) return madeTemplate(*this, name);
         const auto display = displayName("templates", name, ".json");
         auto doc = JsonDocument::load(path, display);
         if (!doc.root().is_object() || !doc.root().contains("root") || !doc.root()["root"].is_object())
