@@ -7,6 +7,7 @@
 #include "game/core/ItemTypes.h"
 #include "game/decor/DecorTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/flow/LabTypes.h"
 #include "game/flow/MatchTypes.h"
 #include "game/opponents/OpponentTypes.h"
 #include "game/shell/MenuTypes.h"
@@ -22,6 +23,7 @@ void registerGameTypes() {
     registerItemTypes();
     registerFlowTypes();
     registerMatchTypes();
+    registerLabTypes();
     registerOpponentTypes();
     registerShellAudioTypes();
     registerMenuTypes();

@@ -18,6 +18,9 @@ void TrainingDummy::describe(engine::Describe<TrainingDummy>& d) {
         .field("lyingTime", &TrainingDummy::lyingTime)
         .field("standUpTime", &TrainingDummy::standUpTime)
         .field("state", &TrainingDummy::state)
+        .field("guard", &TrainingDummy::guard)
+        .field("blockSFX", &TrainingDummy::blockSFX)
+        .field("stringGap", &TrainingDummy::stringGap)
         .method("Recover", &TrainingDummy::Recover);
 }
 
@@ -38,10 +41,37 @@ DIRECTION TrainingDummy::faceAttacker(const DamageObject& d) {
     return facing;
 }
 
+bool TrainingDummy::blocks(const DamageObject& d) {
+    const double now = world().time().gameTime();
+    const bool inString = now - lastBlowAt_ < stringGap;
+    lastBlowAt_ = now;
+    if (d.DefenceOverride || state == UNITSTATE::KNOCKDOWNGROUNDED) return false;
+    switch (guard) {
+        case DUMMYGUARD::STAND: return false;
+        case DUMMYGUARD::BLOCKALL: return true;
+        case DUMMYGUARD::BLOCKAFTERFIRST: return inString;
+        case DUMMYGUARD::RANDOM: return world().random().value() < 0.5f;
+    }
+    return false;
+}
+
 void TrainingDummy::Hit(const DamageObject& d) {
     auto* a = animator.get();
     if (state == UNITSTATE::KNOCKDOWN || state == UNITSTATE::STANDUP || state == UNITSTATE::GROUNDHIT) return;
     if (state == UNITSTATE::KNOCKDOWNGROUNDED && !d.isGroundAttack) return;
+    if (blocks(d)) {
+        faceAttacker(d);
+        cancelCalls();
+        state = UNITSTATE::DEFEND;
+        GlobalAudioPlayer::PlaySFXAtPosition(blockSFX, transform().position() + glm::vec3(0.f, 1.f, 0.f));
+        if (a) {
+            a->ShowDefendEffect();
+            a->SetAnimatorTrigger("Defend");
+            a->AddForce(-0.5f * pushForce);
+        }
+        callLater("Recover", hitRecoveryTime);
+        return;
+    }
 
     const glm::vec3 chest = transform().position() + glm::vec3(0.f, 1.f, 0.f);
     GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX, chest);

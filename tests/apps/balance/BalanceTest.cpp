@@ -14,12 +14,23 @@
 
 namespace {
 
-std::filesystem::path scratch(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("ka-balance-test-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A folder of the test's own, gone with it whether the test passes or not.
+class Scratch {
+public:
+    explicit Scratch(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / ("ka-balance-test-" + std::to_string(::getpid()) + "-" + name)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
 
 knockout_test::Run runBalance(const std::string& arguments) {
     return knockout_test::runProgram(KA_BALANCE_EXE, arguments);
@@ -34,14 +45,13 @@ TEST(BalanceMatch, EndsAsTheReplayOfItsOwnRecording) {
         setup.bot = bot;
         setup.seed = 7;
         setup.timeLimit = 60;
-        const auto dir = scratch(bot);
+        const Scratch dir(bot);
         setup.record = dir / "match.input";
         const balance::MatchResult played = balance::BalanceMatch::play(setup);
         ASSERT_NE(played.winner, "none") << bot;
         EXPECT_GT(played.playerBlows, 0) << bot << ": the bot fought";
         const balance::MatchResult replayed = balance::BalanceMatch::replay(setup, setup.record);
         EXPECT_EQ(replayed.csvLine(), played.csvLine()) << bot;
-        std::filesystem::remove_all(dir);
     }
 }
 
@@ -56,7 +66,7 @@ TEST(BalanceMatch, AnIdlePlayerLosesTheFirstLevel) {
 }
 
 TEST(BalanceTool, SameSeedsGiveTheSameCsvWhateverTheWorkers) {
-    const auto dir = scratch("csv");
+    const Scratch dir("csv");
     const std::string common = "--levels 1,10 --bots spammer,mixer --matches 2 --time-limit 60 --seed 11";
     const knockout_test::Run one = runBalance(common + " --jobs 1 --out " + (dir / "one").string());
     ASSERT_EQ(one.exitCode, 0) << one.output;
@@ -77,7 +87,6 @@ TEST(BalanceTool, SameSeedsGiveTheSameCsvWhateverTheWorkers) {
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"1spammer11", "1spammer12", "1mixer11", "1mixer12", "10spammer11",
                                               "10spammer12", "10mixer11", "10mixer12"}));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(BalanceTool, BadCommandLinesAreRefusedNamingTheOption) {

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the training lab's components.
+namespace game {
+void registerLabTypes();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The training lab: an overlay over the fight that shows what the game itself holds about the
+// player's fighter (its state, the attack it is in and that attack's frames from the attack
+// table and clip), the damage of each landed blow floating over the one who took it, a combo
+// counter and the last inputs, and a panel that sets the sparring dummy's guard. F1 on the
+// desktop and an on-screen button toggle it. Off, it draws nothing and listens to nothing.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "game/core/InputAction.h"
+#include "game/core/TrainingDummy.h"
+#include "game/core/UnitState.h"
+
+namespace game {
+
+class TrainingLab : public engine::Component {
+public:
+    engine::ObjectRef panel;  // the overlay, shown while the lab is on
+    engine::Ref<engine::UiText> stateText;
+    engine::Ref<engine::UiText> attackText;
+    engine::Ref<engine::UiText> phasesText;
+    engine::Ref<engine::UiText> comboText;
+    engine::Ref<engine::UiText> inputText;
+    engine::Ref<engine::UiText> dummyText;
+    std::vector<engine::Ref<engine::UiText>> damageNumbers;  // reused in turn, one per blow
+    engine::Ref<TrainingDummy> dummy;  // found in the scene when empty; no dummy, no guard panel
+    int toggleKey = engine::key::F1;
+    float comboWindow = 1.0f;       // seconds between blows that still count as one combo
+    float damageRise = 0.9f;        // seconds a damage number floats
+    bool startOn = false;
+
+    static constexpr int kInputsShown = 10;
+
+    void onStart() override;
+    void onFrame() override;
+    void onDestroy() override;
+
+    // Called by name (the lab button, the guard buttons).
+    void Toggle();
+    void DummyStand() { setGuard(DUMMYGUARD::STAND); }
+    void DummyBlockAll() { setGuard(DUMMYGUARD::BLOCKALL); }
+    void DummyBlockAfterFirst() { setGuard(DUMMYGUARD::BLOCKAFTERFIRST); }
+    void DummyRandom() { setGuard(DUMMYGUARD::RANDOM); }
+
+    bool shown() const { return shown_; }
+    int combo() const { return combo_; }
+
+    static void describe(engine::Describe<TrainingLab>& d);
+
+private:
+    struct Floating {
+        engine::ObjectRef over;  // the fighter who took the blow
+        double shownAt = -1e9;
+    };
+    struct KnownHealth {
+        engine::Object* fighter = nullptr;
+        int hp = 0;
+    };
+
+    void show(bool on);
+    void setGuard(DUMMYGUARD guard);
+    void refreshFighter();
+    void refreshCombo(double now);
+    void refreshDamageNumbers(double now);
+    void healthChanged(engine::Object* fighter);
+    void inputPressed(INPUTACTION action);
+    void writeInputs();
+    void writeGuard();
+    engine::Object* playerFighter();
+
+    bool shown_ = false;
+    engine::ObjectRef player_;
+    // What the texts show now; they are rewritten only when these change.
+    UNITSTATE shownState_ = UNITSTATE::IDLE;
+    bool stateWritten_ = false;
+    const void* shownAttack_ = nullptr;
+    std::string shownTrigger_;
+    int combo_ = 0;
+    int shownCombo_ = -1;
+    double lastPlayerBlowAt_ = -1e9;
+    std::vector<Floating> floating_;
+    std::size_t nextNumber_ = 0;
+    std::array<KnownHealth, 4> health_{};
+    std::array<char, kInputsShown> inputs_{};
+    int inputCount_ = 0;
+    std::uint64_t healthToken_ = 0;
+    std::uint64_t inputToken_ = 0;
+};
+
+}  // namespace game
