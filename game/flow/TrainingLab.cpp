@@ -179,7 +179,7 @@ void TrainingLab::refreshDamageNumbers(double now) {
             continue;
         }
         const float t = static_cast<float>(age / damageRise);
-        const glm::vec3 above = over->transform().position() + glm::vec3(0.f, 2.1f + 0.6f * t, 0.f);
+        const glm::vec3 above = over->transform().position() + glm::vec3(0.f, 1.95f + 0.45f * t, 0.f);
         const glm::vec3 pixel = camera->worldToScreen(above);
         if (auto* rect = text->component<engine::UiRect>()) rect->movePivotTo(glm::vec2(pixel));
         text->color.a = 1.f - t * t;
