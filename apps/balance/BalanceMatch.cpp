@@ -46,6 +46,7 @@ knockout::RunOptions runOptions(const MatchSetup& setup, const std::filesystem::
     options.fps = setup.fps;
     options.dataDir = data.string();
     options.assetDir = setup.assets.string();
+    options.hiddenWindow = setup.draw;
     return options;
 }
 

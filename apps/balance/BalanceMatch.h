@@ -18,6 +18,7 @@ struct MatchSetup {
     double timeLimit = 180.0;       // seconds of fighting before the match counts as undecided
     std::filesystem::path record;   // when set, the bot's input is written there as a recording
     std::filesystem::path assets;   // empty: the shipped assets
+    bool draw = false;              // render every frame into a hidden window (needs a display)
 };
 
 class BalanceMatch {

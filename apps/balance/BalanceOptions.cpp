@@ -26,6 +26,7 @@ std::vector<MatchSetup> BalanceOptions::setups() const {
                 s.fps = fps;
                 s.timeLimit = timeLimit;
                 s.assets = assets;
+                s.draw = draw;
                 all.push_back(s);
             }
     return all;
@@ -57,6 +58,7 @@ std::optional<int> parseBalanceOptions(int argc, char** argv, BalanceOptions& ou
     cli::addNumber(app, "--seed", out.firstSeed, 0, UINT64_MAX / 2, "seed of each level's and bot's first match (default 1)");
     cli::addText(app, "--out", out.out, "folder for results.csv (made when missing)")->required();
     cli::addText(app, "--assets", out.assets, "asset folder (default: the shipped assets)");
+    app.add_flag("--draw", out.draw, "draw every frame into a hidden window, as a played match would (needs a display)");
     cli::addNumber(app, "--jobs", out.jobs, 0, 1024, "matches at once (default: one per core)");
     cli::addNumber(app, "--fps", out.fps, 10.0, 240.0, "frames per game second of the headless runs (default 60)");
     cli::addNumber(app, "--time-limit", out.timeLimit, 5.0, 3600.0,

@@ -17,6 +17,7 @@ struct BalanceOptions {
     std::uint64_t firstSeed = 1;    // match i of every level and bot plays with seed firstSeed + i
     std::string out;                // folder for results.csv
     std::string assets;             // empty: the shipped assets
+    bool draw = false;              // draw the matches too, into hidden windows
     int jobs = 0;                   // worker processes; 0: one per core
     double fps = 60.0;
     double timeLimit = 180.0;

@@ -90,8 +90,9 @@ std::vector<MatchResult> ParallelMatches::run(const std::vector<MatchSetup>& set
             if (r.answer.rfind("error: ", 0) == 0 || r.answer.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
                 for (const Running& other : running)
                     if (other.pid != r.pid) ::kill(other.pid, SIGTERM);
-                const std::string why = r.answer.empty() ? "the worker died (status " + std::to_string(status) + ")"
-                                                         : r.answer.substr(0, r.answer.find('\n'));
+                std::string why = r.answer.empty() ? "the worker died (status " + std::to_string(status) + ")"
+                                                   : r.answer.substr(0, r.answer.find('\n'));
+                if (why.rfind("error: ", 0) == 0) why.erase(0, 7);
                 throw std::runtime_error("match " + describe(setup) + " failed: " + why);
             }
             results[r.match] = MatchResult::parse(r.answer.substr(0, r.answer.find('\n')));
