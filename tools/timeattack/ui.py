@@ -116,8 +116,11 @@ def menu_sounds():
 
 
 def canvas(name, id, components, children, sort_order=0):
+    # Scaled by the shorter side, as the fight's own HUD is: a 4:3 tablet keeps the whole
+    # 1280-wide layout on screen instead of cutting off its sides.
     return {"name": name, "id": id, "layer": "UI",
-            "components": [{"type": "UiCanvas", "referenceSize": [1280, 720], "match": 1, "sortOrder": sort_order}]
+            "components": [{"type": "UiCanvas", "referenceSize": [1280, 720], "matchByAspect": True,
+                            "sortOrder": sort_order}]
             + components,
             "children": children}
 
