@@ -48,6 +48,7 @@ void MainMenu_ZA12::showMainButtons(bool shown) {
     show(moreapps, shown);
     show(feedback, shown);
     show(exitbt, shown);
+    show(timeattack, shown);
 }
 
 void MainMenu_ZA12::Play() {
@@ -133,6 +134,7 @@ void MainMenu_ZA12::describe(engine::Describe<MainMenu_ZA12>& d) {
         .field("moreapps", &Self::moreapps)
         .field("feedback", &Self::feedback)
         .field("exitbt", &Self::exitbt)
+        .field("timeattack", &Self::timeattack)
         .field("buttonSound", &Self::buttonSound)
         .method("Play", &Self::Play)
         .method("TimeAttack", &Self::TimeAttack)

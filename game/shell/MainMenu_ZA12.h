@@ -13,10 +13,11 @@ namespace game {
 class MainMenu_ZA12 : public engine::Component {
 public:
     engine::ObjectRef dialogexit;  // the exit confirmation
-    engine::ObjectRef play;        // the four main buttons, hidden while the exit dialog shows
+    engine::ObjectRef play;        // the main buttons, hidden while the exit dialog shows
     engine::ObjectRef moreapps;
     engine::ObjectRef feedback;
     engine::ObjectRef exitbt;
+    engine::ObjectRef timeattack;  // optional: the button of the second way to play
     engine::SoundRef buttonSound;  // played through the sound emitter on this object
 
     // The stored package identifier as of the last menu start.

@@ -70,17 +70,17 @@ TEST(MainMenu, ConsentPopupHoldsGameTimeUntilAgreedOncePerRun) {
     EXPECT_EQ(run.world().time().scale(), 0.f);
 }
 
-TEST(MainMenu, CancellingTheExitDialogRestoresTheFourButtonsAndQuitEndsTheRun) {
+TEST(MainMenu, CancellingTheExitDialogRestoresTheMainButtonsAndQuitEndsTheRun) {
     MenuRun run;
     run.tap("AgreeButton");
-    const char* const mainButtons[] = {"PlayButton", "MoreAppsButton", "RateButton", "ExitButton"};
+    const char* const mainButtons[] = {"PlayButton", "MoreAppsButton", "RateButton", "ExitButton", "TimeAttackButton"};
     engine::LogCapture log;
 
     run.tap("ExitButton");
     EXPECT_TRUE(log.contains("SBB Exit"));
     EXPECT_TRUE(run.shown("ExitDialog"));
     for (const char* name : mainButtons) EXPECT_FALSE(run.shown(name)) << name;
-    EXPECT_TRUE(run.shown("PrivacyButton")) << "the privacy button is not one of the four";
+    EXPECT_TRUE(run.shown("PrivacyButton")) << "the privacy button is not one of them";
 
     run.tap("No");
     EXPECT_TRUE(log.contains("HBB Exit"));
