@@ -11,6 +11,7 @@
 #include "game/flow/MatchTypes.h"
 #include "game/opponents/OpponentTypes.h"
 #include "game/shell/MenuTypes.h"
+#include "game/shell/RosterCardTypes.h"
 #include "game/shell/ShellAudioTypes.h"
 #include "game/shell/TimeAttackTypes.h"
 
@@ -27,6 +28,7 @@ void registerGameTypes() {
     registerOpponentTypes();
     registerShellAudioTypes();
     registerMenuTypes();
+    registerRosterCardTypes();
     registerTimeAttackTypes();
     registerDecorTypes();
     // Fighters are data folders; their templates are made on first use.

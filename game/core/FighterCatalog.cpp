@@ -120,6 +120,7 @@ std::vector<const FighterEntry*> FighterCatalog::roster(std::string_view roster)
     std::vector<const FighterEntry*> out;
     for (const FighterEntry& f : fighters_)
         if (f.roster == roster) out.push_back(&f);
+    std::stable_sort(out.begin(), out.end(), [](const FighterEntry* a, const FighterEntry* b) { return a->order < b->order; });
     return out;
 }
 

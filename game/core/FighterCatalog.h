@@ -37,7 +37,7 @@ public:
 
     // Makes the catalogs the source of templates that no file holds (once, at type registration).
     static void installAsTemplateSource();
-    // The fighters of one roster in the order of their folders.
+    // The fighters of one roster by their "order", then by folder.
     std::vector<const FighterEntry*> roster(std::string_view roster) const;
 
 private:

@@ -238,7 +238,7 @@ FighterBuild readFighterFile(const std::filesystem::path& path, const std::strin
     const Json& file = doc.root();
     const Checker c(shownAs, base);
     if (!file.is_object()) c.fail("", "a fighter file is one object");
-    c.onlyKnown(file, "", {"id", "name", "roster", "portrait", "build", "colours", "parts", "health", "walkSpeed",
+    c.onlyKnown(file, "", {"id", "name", "roster", "order", "portrait", "build", "colours", "parts", "health", "walkSpeed",
                            "jumpForce", "sounds", "attacks", "overrides"});
 
     FighterBuild out;
@@ -251,6 +251,8 @@ FighterBuild readFighterFile(const std::filesystem::path& path, const std::strin
     e.roster = c.string(file, "", "roster");
     if (!kRosters.count(e.roster)) c.fail("roster", "no roster named \"" + e.roster + "\" (Superheros or Robot)");
     e.portrait = c.string(file, "", "portrait");
+    e.order = file.contains("order") ? c.whole(file, "", "order", 0, 1000) : 1000;
+    e.folder = path.parent_path().filename().string();
 
     // The model.
     const Json& build = c.object(file, "", "build");

@@ -24,6 +24,8 @@ struct FighterEntry {
     std::string name;      // as shown
     std::string roster;    // "Superheros" or "Robot"
     std::string portrait;  // sprite name
+    int order = 0;         // place in its roster (then by folder)
+    std::string folder;    // the folder's own name: the selection's cards are named after it
     std::string file;      // the data file, as shown in messages
 };
 

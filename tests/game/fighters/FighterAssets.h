@@ -30,11 +30,14 @@ public:
     ~FighterAssets() {
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
+        std::filesystem::remove_all(dataDir(), ignored);
     }
     FighterAssets(const FighterAssets&) = delete;
     FighterAssets& operator=(const FighterAssets&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
+    // A preference folder beside the copy (its data/ is the shipped one, seen through a link).
+    std::filesystem::path dataDir() const { return root_.string() + "_prefs"; }
 
     void write(const std::string& folder, const std::string& text) {
         std::filesystem::create_directories(root_ / "fighters" / folder);

@@ -4,10 +4,20 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <memory>
+
+#include "apps/knockout/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/World.h"
 #include "game/core/FighterCatalog.h"
+#include "game/core/GlobalPlayerData.h"
 #include "game/core/PlayerCombat.h"
+#include "game/core/PlayerSpawn_sh12.h"
+#include "game/opponents/Opponents_EG12.h"
+#include "game/shell/CharSelection_myown.h"
 #include "game/core/PlayerMovement.h"
 #include "tests/game/fighters/FighterAssets.h"
 #include "tests/game/match/MatchWorld.h"
@@ -23,14 +33,14 @@ std::vector<std::string> ids(const std::vector<const game::FighterEntry*>& list)
     return out;
 }
 
-TEST(FighterCatalog, ShippedFoldersMakeBothRostersInFolderOrder) {
+TEST(FighterCatalog, ShippedFoldersMakeBothRostersInTheirOrder) {
     match_test::registerAllTypes();
     engine::World world({KA_ASSET_DIR, 1});
     const auto& catalog = game::FighterCatalog::of(world);
     EXPECT_TRUE(catalog.errors().empty()) << catalog.errors().front();
     EXPECT_EQ(ids(catalog.roster("Superheros")),
-              (std::vector<std::string>{"SuperheroCrimson", "SuperheroShade", "SuperheroVolt"}));
-    EXPECT_EQ(ids(catalog.roster("Robot")), (std::vector<std::string>{"RobotIronclad", "RobotSpark", "RobotTitan"}));
+              (std::vector<std::string>{"SuperheroCrimson", "SuperheroVolt", "SuperheroShade", "SuperheroTempest"}));
+    EXPECT_EQ(ids(catalog.roster("Robot")), (std::vector<std::string>{"RobotTitan", "RobotSpark", "RobotIronclad"}));
     // The file's numbers reach the components, and the hand bone path names this fighter.
     engine::Object* volt = world.instantiate("SuperheroVolt", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
     ASSERT_NE(volt, nullptr);
@@ -43,7 +53,7 @@ TEST(FighterCatalog, ShippedFoldersMakeBothRostersInFolderOrder) {
     EXPECT_EQ(combat->KickCombo[1].damage, 4);
 }
 
-Json crimson() { return Json::parse(FighterAssets::shipped("SuperheroCrimson")); }
+Json crimson() { return Json::parse(FighterAssets::shipped("Crimson")); }
 
 struct BadFile {
     const char* what;
@@ -68,7 +78,7 @@ std::vector<BadFile> badFiles() {
         {"unknown bone", "Intruder", changed([](Json& j) { j["parts"][0]["bone"] = "Tail"; }), "field 'parts[0].bone'"},
         {"misspelt field", "Intruder", changed([](Json& j) { j["attacks"]["punch"][0]["dammage"] = 3; }),
          "field 'attacks.punch[0].dammage': not a field of this record"},
-        {"duplicate id", "ZCopy", crimson().dump(), "field 'id': \"SuperheroCrimson\" is already the id of fighters/SuperheroCrimson"},
+        {"duplicate id", "ZCopy", crimson().dump(), "field 'id': \"SuperheroCrimson\" is already the id of fighters/Crimson"},
         {"not JSON", "Intruder", "{ \"id\": \"Intruder\", ", "fighters/Intruder/fighter.json"},
     };
 }
@@ -87,10 +97,102 @@ TEST(FighterCatalog, ABadFileIsOneErrorNamingFileAndFieldAndTheRestStayPlayable)
         EXPECT_NE(error.find("fighters/" + bad.folder + "/fighter.json"), std::string::npos) << error;
         EXPECT_NE(error.find(bad.field), std::string::npos) << error;
         EXPECT_TRUE(log.contains(error)) << "the refusal is not logged";
-        EXPECT_EQ(catalog.fighters().size(), 6u);
+        EXPECT_EQ(catalog.fighters().size(), 7u);
         EXPECT_EQ(catalog.find("Intruder"), nullptr);
         EXPECT_NE(world.instantiate("RobotSpark", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f)), nullptr);
     }
+}
+
+
+// A fighter dropped into a copy of the assets: a card and a stand in its team, picked with a
+// tap, spawned in the fight and landing blows; taken out again, it is nowhere.
+class DroppedInFighter : public ::testing::Test {
+protected:
+    static std::string rookie() {
+        Json j = Json::parse(FighterAssets::shipped("Spark"));
+        j["id"] = "RobotRookie";
+        j["name"] = "Rookie";
+        j["order"] = 9;
+        j["colours"]["body"] = "#d04a20";
+        j["attacks"]["punch"][0]["damage"] = 7;
+        return j.dump(2);
+    }
+
+    std::unique_ptr<knockout::Runtime> start(const std::string& scene) {
+        game::resetRunState();
+        knockout::RunOptions options;
+        options.headless = true;
+        options.assetDir = assets.root().string();
+        options.dataDir = assets.dataDir().string();
+        options.scene = scene;
+        auto run = std::make_unique<knockout::Runtime>(options);
+        run->start();
+        return run;
+    }
+    static void play(knockout::Runtime& run, const std::string& script) {
+        run.world().get<engine::InputSystem>()->playScript(engine::InputScript::parse(script, "dropin.input"));
+    }
+    void TearDown() override { game::resetRunState(); }
+
+    FighterAssets assets;
+};
+
+TEST_F(DroppedInFighter, AppearsInItsTeamIsPickedSpawnsAndFights) {
+    assets.write("Rookie", rookie());
+    auto run = start("CharacterSelection_myown");
+    run->runFrames(200);  // past the opening ad panel
+    play(*run, "+1 click 1 on RobotCard\n");
+    run->runFrames(30);
+    play(*run, "+1 click 1 on PortraitRookie\n");
+    run->runFrames(30);
+    ASSERT_TRUE(game::GlobalPlayerData::Player1Prefab) << "the new card took no tap";
+    EXPECT_EQ(game::GlobalPlayerData::Player1Prefab.name(), "RobotRookie");
+    EXPECT_EQ(game::GlobalPlayerData::PlayerHUDPortrait, "ui_portrait_spark");
+    engine::Object* stand = run->world().findObject("RobotRookie");
+    ASSERT_NE(stand, nullptr) << "no fighter on the stand";
+    EXPECT_TRUE(stand->activeInHierarchy());
+
+    // The same run's fight: the pick is the fighter in the ring and its first punch lands.
+    run->world().loadSceneNow("Game_myown");
+    run->runFrames(2);
+    auto* spawn = game::PlayerSpawn_sh12::instance.get();
+    ASSERT_TRUE(spawn && spawn->player);
+    engine::Object& player = *spawn->player;
+    EXPECT_EQ(player.name().rfind("RobotRookie", 0), 0u) << player.name();
+    engine::Object* opponent = game::Opponents_EG12::Opponent.get();
+    ASSERT_NE(opponent, nullptr);
+    play(*run, "+3 click 1 on StartButton\n");
+    run->runFrames(6 * 60);  // the mission dialog, then the hold before the fight
+    // In the ring it carries its file's numbers, and the match is on: the opponent's blows land.
+    auto* combat = player.component<game::PlayerCombat>();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_EQ(combat->PunchCombo.front().damage, 7);
+    auto* health = player.component<game::Health_agwrhone>();
+    const int before = health->CurrentHp;
+    for (int i = 0; i < 10 * 60 && health->CurrentHp == before; ++i) {
+        player.transform().setPosition(opponent->transform().position() - glm::vec3(1.f, 0.f, 0.f));
+        run->runFrames(1);
+    }
+    EXPECT_LT(health->CurrentHp, before) << "the opponent never reached the new fighter";
+}
+
+TEST_F(DroppedInFighter, TakenOutItIsNowhere) {
+    assets.write("Rookie", rookie());
+    assets.remove("Rookie");
+    auto run = start("CharacterSelection_myown");
+    const auto& catalog = game::FighterCatalog::of(run->world());
+    EXPECT_EQ(catalog.find("RobotRookie"), nullptr);
+    EXPECT_EQ(run->world().resources().findTemplate("RobotRookie"), nullptr);
+    run->runFrames(2);
+    auto* screen = game::CharSelection_myown::ins_char.get();
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> cards, stands;
+    for (const auto& p : screen->portraits) cards.push_back(p->object().name());
+    for (const auto& p : screen->Players) stands.push_back(p->name());
+    EXPECT_EQ(cards, (std::vector<std::string>{"PortraitCrimson", "PortraitVolt", "PortraitShade", "PortraitTempest",
+                                               "PortraitTitan", "PortraitSpark", "PortraitIronclad"}));
+    EXPECT_EQ(std::count(stands.begin(), stands.end(), "RobotRookie"), 0);
+    EXPECT_EQ(stands.size(), 7u);
 }
 
 }  // namespace
