@@ -69,9 +69,13 @@ MeshData makeBox() {
     MeshData m;
     const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const glm::vec3& n : normals) {
-        // Two axes across the face.
-        const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-        const glm::vec3 v = glm::cross(n, u);
+        // Two axes across the face. A side face reads upright from outside, so a painted
+        // front is not turned on its side: u runs to the viewer's right (n x up, camera space
+        // being x right, y up, z forward) and v downwards, images being stored top row first.
+        const glm::vec3 up(0, 1, 0);
+        const bool cap = std::abs(n.y) > 0.5f;
+        const glm::vec3 u = cap ? glm::vec3(1, 0, 0) : glm::cross(n, up);
+        const glm::vec3 v = cap ? glm::cross(n, u) : -up;
         const auto base = static_cast<std::uint32_t>(m.vertices.size());
         const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         for (const glm::vec2& c : corners)

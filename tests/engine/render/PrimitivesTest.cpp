@@ -53,6 +53,28 @@ TEST(Primitives, ClosedShapesHaveOutwardNormals) {
     }
 }
 
+// A texture on a box's side stands upright seen from outside: across the face it runs to
+// the viewer's right (n x up: camera space is x right, y up, z forward), and its first row,
+// v = 0, is at the top of the face.
+TEST(Primitives, BoxSideTexturesStandUpright) {
+    const engine::MeshData m = engine::makeBox();
+    int sides = 0;
+    for (std::size_t i = 0; i + 3 < m.vertices.size(); i += 4) {
+        const glm::vec3 n = m.vertices[i].normal;
+        if (std::abs(n.y) > 0.5f) continue;
+        ++sides;
+        const glm::vec3 right = glm::cross(n, glm::vec3(0, 1, 0));
+        for (std::size_t a = i; a < i + 4; ++a)
+            for (std::size_t b = i; b < i + 4; ++b) {
+                const glm::vec3 d = m.vertices[b].position - m.vertices[a].position;
+                const glm::vec2 duv = m.vertices[b].uv - m.vertices[a].uv;
+                EXPECT_NEAR(duv.x, glm::dot(d, right), 1e-5f) << "face " << i / 4;
+                EXPECT_NEAR(duv.y, -d.y, 1e-5f) << "face " << i / 4;
+            }
+    }
+    EXPECT_EQ(sides, 4);
+}
+
 TEST(Primitives, CapsuleCapsStayRoundAtAnyHeight) {
     for (float height : {1.f, 2.f, 4.5f}) {
         const engine::MeshData m = engine::makeCapsule(height);
