@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLineRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderScene.h"
@@ -37,11 +38,13 @@ RenderSystem::RenderSystem(World& world, RenderOptions options)
       text_(std::make_unique<TextLayout>(Font(options.regularFont), Font(options.boldFont))),
       scene_(std::make_unique<SceneRenderer>(window_->api(), *sprites_)),
       ui_(std::make_unique<UiRenderer>(window_->api(), *sprites_, *text_)),
+      debugLines_(std::make_unique<DebugLineRenderer>(window_->api())),
       fallbackQuality_(qualityLevels()[1]),
       keepFrames_(options.keepLastFrame || options.window.hidden) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     RenderScene::of(world);
     if (!world.get<Screen>()) world.emplace<Screen>();
+    if (!world.get<DebugLines>()) world.emplace<DebugLines>();
     updateScreen(world);
 }
 
@@ -86,6 +89,7 @@ void RenderSystem::render(World& world) {
     if (camera) {
         scene_->render(scene, *camera, Light::main(world), targets_.sceneFramebuffer(), targets_.sceneSize(),
                        targets_.samples(), quality_, stats_);
+        drawDebugLines(world, *camera);
         targets_.resolveScene();
     } else if (!ui_->coversScreen()) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
@@ -100,6 +104,17 @@ void RenderSystem::render(World& world) {
     targets_.presentToWindow();
     window_->swapBuffers();
     drewFrame_ = true;
+}
+
+void RenderSystem::drawDebugLines(World& world, const Camera& camera) {
+    DebugLines* lines = world.get<DebugLines>();
+    if (!lines || lines->empty()) return;
+    const glm::ivec2 size = targets_.sceneSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFramebuffer());
+    glViewport(0, 0, size.x, size.y);
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+    stats_.drawCalls += debugLines_->draw(*lines, camera.viewProjection(aspect));
+    lines->clear();
 }
 
 Image RenderSystem::readFrame() const {

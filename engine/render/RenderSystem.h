@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Camera;
+class DebugLineRenderer;
 class SceneRenderer;
 class SpriteCache;
 class TextLayout;
@@ -58,6 +60,8 @@ public:
 
 private:
     void updateScreen(World& world);
+    // The frame's wire shapes over the 3D view; the list is emptied for the next frame.
+    void drawDebugLines(World& world, const Camera& camera);
     const QualityLevel& wantedQuality(World& world) const;
 
     std::unique_ptr<Window> window_;  // first in, last out: the GL objects below need its context
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<TextLayout> text_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<DebugLineRenderer> debugLines_;
     FrameTargets targets_;
     QualityLevel quality_;
     QualityLevel fallbackQuality_;

@@ -297,14 +297,25 @@ void PlayerCombat::continueChain(std::vector<DamageObject>& chain, UNITSTATE s, 
     else setState(UNITSTATE::IDLE);
 }
 
+bool PlayerCombat::hitBox(glm::vec3& centre, glm::vec3& halfSize) const {
+    // A jump kick's box turns with the fighter; other attacks strike where they started.
+    return hitBoxOn(state() == UNITSTATE::JUMPKICK ? currentDirection : lastAttackDirection, centre, halfSize);
+}
+
+bool PlayerCombat::hitBoxOn(DIRECTION facing, glm::vec3& centre, glm::vec3& halfSize) const {
+    if (!lastAttack) return false;
+    const DamageObject& d = *lastAttack;
+    centre = transform().position() + glm::vec3(0.f, d.collHeight, 0.f) +
+             glm::vec3(d.collDistance * facingSign(facing), 0.f, 0.f);
+    halfSize = glm::vec3(d.CollSize * 0.5f, d.CollSize * 0.5f, hitZRange * 0.5f);
+    return true;
+}
+
 void PlayerCombat::queryHitBox(DIRECTION facing) {
     boxHits_.clear();
     auto* physics = world().get<engine::PhysicsWorld>();
-    if (!physics || !lastAttack) return;
-    const DamageObject& d = *lastAttack;
-    const glm::vec3 centre = transform().position() + glm::vec3(0.f, d.collHeight, 0.f) +
-                             glm::vec3(d.collDistance * facingSign(facing), 0.f, 0.f);
-    const glm::vec3 half(d.CollSize * 0.5f, d.CollSize * 0.5f, hitZRange * 0.5f);
+    glm::vec3 centre, half;
+    if (!physics || !hitBoxOn(facing, centre, half)) return;
     // Copied: a victim's reaction may run queries of its own.
     const auto found = physics->overlapBox(centre, half, glm::quat(1.f, 0.f, 0.f, 0.f), HitLayerMask.mask);
     boxHits_.assign(found.begin(), found.end());

@@ -139,6 +139,10 @@ public:
     void onPhysicsStep() override;
     void onAfterAnimation() override;
 
+    // Where the current attack's hit box stands when it checks for a hit (its centre and half
+    // size, unturned); false when there is no attack.
+    bool hitBox(glm::vec3& centre, glm::vec3& halfSize) const;
+
     static void describe(engine::Describe<PlayerCombat>& d);
 
 private:
@@ -152,8 +156,9 @@ private:
     int nextChainStep(const std::vector<DamageObject>& chain, bool queued) const;
     // Plays the queued step after the current one, or ends the attack.
     void continueChain(std::vector<DamageObject>& chain, UNITSTATE state, INPUTACTION input);
-    // The hit box of the current attack on the side `facing`.
+    // What stands in the current attack's hit box on the side `facing`.
     void queryHitBox(DIRECTION facing);
+    bool hitBoxOn(DIRECTION facing, glm::vec3& centre, glm::vec3& halfSize) const;
     void shakeCamera(float intensity);
     void playAtFighter(const std::string& sfx);
     float now() const { return static_cast<float>(time().gameTime()); }

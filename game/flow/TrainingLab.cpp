@@ -6,12 +6,15 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/InputManager.h"
 #include "game/core/PlayerCombat.h"
 #include "game/core/UnitAnimator.h"
 #include "game/flow/AttackPhases.h"
+#include "game/opponents/Opponents_EG12.h"
 
 namespace game {
 
@@ -71,6 +74,7 @@ void TrainingLab::describe(engine::Describe<TrainingLab>& d) {
         .field("comboWindow", &TrainingLab::comboWindow)
         .field("damageRise", &TrainingLab::damageRise)
         .field("startOn", &TrainingLab::startOn)
+        .field("drawBoxes", &TrainingLab::drawBoxes)
         .method("Toggle", &TrainingLab::Toggle)
         .method("DummyStand", &TrainingLab::DummyStand)
         .method("DummyBlockAll", &TrainingLab::DummyBlockAll)
@@ -122,6 +126,7 @@ void TrainingLab::onFrame() {
     refreshFighter();
     refreshCombo(now);
     refreshDamageNumbers(now);
+    drawWires(now);
 }
 
 engine::Object* TrainingLab::playerFighter() {
@@ -144,6 +149,7 @@ void TrainingLab::refreshFighter() {
     write(stateText.get(), fmt::format("STATE  {}", engine::EnumNames<UNITSTATE>::names[static_cast<std::size_t>(state)]));
     shownAttack_ = attack;
     shownTrigger_ = attack ? attack->animTrigger : std::string();
+    phases_.reset();
     if (!attack) {
         write(attackText.get(), "ATTACK  -");
         write(phasesText.get(), "");
@@ -154,10 +160,32 @@ void TrainingLab::refreshFighter() {
     const auto* bridge = fighter->componentInChildren<UnitAnimator>();
     const auto* animator = bridge ? bridge->animator.get() : nullptr;
     const auto* controller = animator ? animator->controller.get() : nullptr;
-    const auto phases = controller ? AttackPhases::of(*attack, *controller) : std::nullopt;
-    write(phasesText.get(), phases ? fmt::format("start-up {}f   active {}f   recovery {}f", phases->startup,
-                                                 phases->active, phases->recovery)
-                                   : std::string("frames unknown"));
+    phases_ = controller ? AttackPhases::of(*attack, *controller) : std::nullopt;
+    write(phasesText.get(), phases_ ? fmt::format("start-up {}f   active {}f   recovery {}f", phases_->startup,
+                                                  phases_->active, phases_->recovery)
+                                    : std::string("frames unknown"));
+}
+
+void TrainingLab::drawWires(double now) {
+    auto* lines = drawBoxes ? world().get<engine::DebugLines>() : nullptr;
+    if (!lines) return;  // no 3D view to draw in
+    static const glm::vec4 kHurt(0.25f, 1.f, 0.45f, 0.9f);
+    static const glm::vec4 kHit(1.f, 0.2f, 0.15f, 1.f);
+    engine::Object* fighter = playerFighter();
+    engine::Object* opponent = dummy ? &dummy->object() : Opponents_EG12::Opponent.get();
+    for (engine::Object* body : {fighter, opponent}) {
+        const auto* capsule = body ? body->component<engine::CapsuleCollider>() : nullptr;
+        if (!capsule || !body->activeInHierarchy()) continue;
+        const glm::vec3 centre = body->transform().position() + capsule->centre;
+        lines->capsule(centre - glm::vec3(0.f, capsule->height * 0.5f, 0.f), capsule->radius, capsule->height, kHurt);
+    }
+    const auto* combat = fighter ? fighter->component<PlayerCombat>() : nullptr;
+    if (!combat || !shownAttack_ || !phases_) return;
+    const double frame = (now - combat->lastAttackTime) * AttackPhases::kFramesPerSecond;
+    const int shownFrames = std::max(phases_->active, kMinBoxFrames);
+    if (frame < phases_->startup || frame >= phases_->startup + shownFrames) return;
+    glm::vec3 centre, half;
+    if (combat->hitBox(centre, half)) lines->box(centre, half, glm::quat(1.f, 0.f, 0.f, 0.f), kHit);
 }
 
 void TrainingLab::refreshCombo(double now) {

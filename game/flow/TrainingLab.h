@@ -6,6 +6,7 @@
 // desktop and an on-screen button toggle it. Off, it draws nothing and listens to nothing.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/core/InputAction.h"
 #include "game/core/TrainingDummy.h"
 #include "game/core/UnitState.h"
+#include "game/flow/AttackPhases.h"
 
 namespace game {
 
@@ -35,8 +37,12 @@ public:
     float comboWindow = 1.0f;       // seconds between blows that still count as one combo
     float damageRise = 0.9f;        // seconds a damage number floats
     bool startOn = false;
+    bool drawBoxes = true;          // wire hurt capsules and live hit boxes in the 3D view
 
     static constexpr int kInputsShown = 10;
+    // A hit box is live for its active frames, often one: it stays drawn this many frames so
+    // that the eye catches it.
+    static constexpr int kMinBoxFrames = 4;
 
     void onStart() override;
     void onFrame() override;
@@ -73,6 +79,7 @@ private:
     void inputPressed(INPUTACTION action);
     void writeInputs();
     void writeGuard();
+    void drawWires(double now);
     engine::Object* playerFighter();
 
     bool shown_ = false;
@@ -82,6 +89,7 @@ private:
     bool stateWritten_ = false;
     const void* shownAttack_ = nullptr;
     std::string shownTrigger_;
+    std::optional<AttackPhases> phases_;  // of the attack shown
     int combo_ = 0;
     int shownCombo_ = -1;
     double lastPlayerBlowAt_ = -1e9;

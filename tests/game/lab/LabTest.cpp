@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/DebugLines.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerCombat.h"
 #include "game/core/TrainingDummy.h"
@@ -143,6 +144,35 @@ TEST(TrainingLab, OffItDrawsNothingAndItsFramesAllocateNothing) {
     AllocationCounter counter;
     for (int i = 0; i < 100; ++i) m.lab->onFrame();
     EXPECT_EQ(counter.count(), 0);
+}
+
+// Wires go to the 3D view's line list: both hurt capsules every frame, the hit box only
+// from the attack's start-up on, for its active frames (kept a few frames to be seen).
+TEST(TrainingLab, DrawsHurtCapsulesAndTheHitBoxWhileItIsLive) {
+    Lab m;
+    auto& lines = m.world.emplace<engine::DebugLines>();
+    const auto count = [&](bool red) {
+        int n = 0;
+        for (const auto& v : lines.vertices()) n += (v.colour.r == 1.f && v.colour.g < 0.5f) == red ? 1 : 0;
+        return n;
+    };
+    m.frames(5);
+    EXPECT_TRUE(lines.empty()) << "off, nothing is drawn";
+    m.lab->Toggle();
+    m.play("+1 click 100 on PunchButton\n");
+    std::vector<int> boxFrames;
+    for (int frame = 0; frame < 40; ++frame) {
+        lines.clear();
+        m.frame();
+        EXPECT_GT(count(false), 0) << "the capsules, frame " << frame;
+        if (count(true) > 0) {
+            EXPECT_EQ(count(true), 24) << "one box: twelve edges";
+            boxFrames.push_back(frame);
+        }
+    }
+    ASSERT_EQ(boxFrames.size(), static_cast<std::size_t>(game::TrainingLab::kMinBoxFrames));
+    for (std::size_t i = 1; i < boxFrames.size(); ++i) EXPECT_EQ(boxFrames[i], boxFrames[0] + static_cast<int>(i));
+    EXPECT_GE(boxFrames[0], 7) << "not before the start-up is over";
 }
 
 // The guard panel's settings, blow by blow: which blows of a string of four cost health.

@@ -1,0 +1,25 @@
+#pragma once
+// Draws a frame's DebugLines into the 3D view: coloured GL lines over the finished scene.
+#include <glm/glm.hpp>
+
+#include "engine/render/DebugLines.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamBuffer.h"
+
+namespace engine {
+
+class DebugLineRenderer {
+public:
+    explicit DebugLineRenderer(GlApi api);
+
+    // Into the bound framebuffer's viewport; returns the draw calls made (0 or 1).
+    int draw(const DebugLines& lines, const glm::mat4& viewProjection);
+
+private:
+    ShaderProgram program_;
+    GlObject vertexArray_;
+    StreamBuffer vertices_{GL_ARRAY_BUFFER};
+    GLint viewProjection_ = -1;
+};
+
+}  // namespace engine
