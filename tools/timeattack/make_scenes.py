@@ -72,12 +72,14 @@ def splash():
     screen = canvas("SplashCanvas", "splash", [{"type": "Splash_To_Main_Script"},
                                                back_key([{"button": "backButton"}])], [
         backdrop(),
-        label("Knockout", "KNOCKOUT ARENA", 40, (0, 170), (900, 60), GOLD),
-        node("Ribbon", [rect((0, 40), (940, 190)), image("ui_ribbon_red")], [
+        # The tagline sits under the ribbon, clear of the ring's ropes; the clock badge may
+        # stand in front of them.
+        label("Knockout", "KNOCKOUT ARENA", 40, (0, 190), (900, 60), GOLD),
+        node("Ribbon", [rect((0, 60), (940, 190)), image("ui_ribbon_red")], [
             label("Title", "TIME ATTACK", 90, (0, 14), (820, 130))]),
-        node("Clock", [rect((0, -130), (150, 150)), image("ui_button_round")], [
+        label("Tagline", "Beat the clock. Knock them all out.", 34, (0, -62), (1000, 50), PALE, bold=False),
+        node("Clock", [rect((0, -168), (150, 150)), image("ui_button_round")], [
             label("Face", "60", 64, (0, 4), (130, 80), GOLD)]),
-        label("Tagline", "Beat the clock. Knock them all out.", 34, (0, -250), (1000, 50), PALE, bold=False),
         back_button("splash", "Back"),
     ])
     write("Splash", """The Time Attack splash: the settings of the run are read, and three seconds later the Time
