@@ -1,5 +1,7 @@
 #include "apps/knockout/Runtime.h"
 
+#include "apps/knockout/AppIdentity.h"
+
 #include <chrono>
 #include <stdexcept>
 
@@ -22,6 +24,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/services/AdNetworks.h"
 #include "engine/services/AnalyticsService.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
@@ -52,7 +55,8 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
     game::FighterCatalog::of(world);
 
     const std::filesystem::path data =
-        options_.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : std::filesystem::path(options_.dataDir);
+        options_.dataDir.empty() ? engine::PreferenceStore::defaultDataDir(identity::dataFolder)
+                                 : std::filesystem::path(options_.dataDir);
     world.emplace<engine::PreferenceStore>(data);
 
     // Systems in frame order: the platform's event pump first, the renderer last.
@@ -82,6 +86,7 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
     if (!options_.headless || options_.hiddenWindow) {
         if (options_.headless) offscreenVideo_ = std::make_unique<engine::SdlSubsystem>(SDL_INIT_VIDEO, "pictures of a headless run");
         engine::RenderOptions render;
+        render.window.title = std::string(identity::windowTitle);
         render.window.api = options_.gles ? engine::GlApi::Es30 : engine::GlApi::Desktop33;
         render.window.fullscreen = options_.fullscreen;
         render.window.width = options_.windowWidth;
@@ -98,6 +103,7 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
         else if (renderer_ && renderer_->window().softwareRenderer()) device->setQualityLevel(0);
     }
     // The outside services; headless, a wait on the network holds the virtual clock.
+    engine::HttpClient::setUserAgent(std::string(identity::userAgent));
     const engine::InstalledServices services = engine::installServices(
         world, {assets / "services.json", data, options_.configUrl, options_.analyticsUrl, options_.headless});
     game::Analytics::attachService(&services.analytics);

@@ -284,13 +284,13 @@ void PreferenceStore::appPaused(World&, bool paused) {
 
 void PreferenceStore::appQuitting(World&) { sync(); }
 
-std::filesystem::path PreferenceStore::defaultDataDir() {
+std::filesystem::path PreferenceStore::defaultDataDir(std::string_view appFolder) {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "knockout";
+    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / appFolder;
     const char* home = std::getenv("HOME");
-    if (home && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share" / "knockout";
-    return "knockout";
+    if (home && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share" / appFolder;
+    return std::filesystem::path(appFolder);
 }
 
 }  // namespace engine

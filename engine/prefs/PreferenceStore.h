@@ -64,7 +64,7 @@ public:
 
     // $XDG_DATA_HOME/knockout, else $HOME/.local/share/knockout, else knockout in the
     // working folder.
-    static std::filesystem::path defaultDataDir();
+    static std::filesystem::path defaultDataDir(std::string_view appFolder);
 
     const std::filesystem::path& file() const { return file_; }
     // False when the values live in memory only (see above).

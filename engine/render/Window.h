@@ -17,7 +17,7 @@ namespace engine {
 class PlatformEvents;
 
 struct WindowOptions {
-    std::string title = "Knockout Arena";
+    std::string title;  // the app names its window
     int width = 1280;  // window units
     int height = 720;
     GlApi api = GlApi::Desktop33;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,17 @@ CURLcode curlReady() {
     static CURLcode result = CURLE_OK;
     std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
     return result;
+}
+
+// Workers read the agent while the app may set it; it is set once at start, read per exchange.
+std::mutex agentMutex;
+std::string& agentName() {
+    static std::string name = "engine";
+    return name;
+}
+std::string userAgent() {
+    const std::lock_guard lock(agentMutex);
+    return agentName();
 }
 
 struct BodyBuffer {
@@ -73,7 +85,8 @@ HttpResponse exchange(std::string_view url, const std::string* postBody, std::st
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &buffer);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "KnockoutArena");
+    const std::string agent = userAgent();
+    curl_easy_setopt(h, CURLOPT_USERAGENT, agent.c_str());
 
     std::unique_ptr<curl_slist, HeaderListDeleter> headers;
     if (postBody) {
@@ -108,6 +121,11 @@ bool HttpClient::prepare(std::string* problem) {
     if (code == CURLE_OK) return true;
     if (problem) *problem = std::string("libcurl could not start: ") + curl_easy_strerror(code);
     return false;
+}
+
+void HttpClient::setUserAgent(std::string agent) {
+    const std::lock_guard lock(agentMutex);
+    agentName() = std::move(agent);
 }
 
 bool HttpClient::schemeAllowed(std::string_view url) {

@@ -33,6 +33,8 @@ public:
     // Sets libcurl up for the process; safe to call from any thread, any number of times.
     // Returns false (with the reason) when libcurl cannot start.
     static bool prepare(std::string* problem = nullptr);
+    // The product name servers see; the app sets it once before any service starts.
+    static void setUserAgent(std::string agent);
 };
 
 }  // namespace engine

@@ -530,7 +530,7 @@ TEST(PreferenceStoreDataDir, FollowsXdgThenHome) {
     for (const Case& c : cases) {
         restore("XDG_DATA_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
         setenv("HOME", c.home, 1);
-        EXPECT_EQ(PreferenceStore::defaultDataDir(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(PreferenceStore::defaultDataDir("knockout"), c.expected) << (c.xdg ? c.xdg : "(unset)");
     }
     restore("XDG_DATA_HOME", xdg);
     restore("HOME", home);
