@@ -8,12 +8,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateSource.h"
 #include "engine/core/World.h"
+#include "game/core/LevelList.h"
 
 namespace game {
 namespace {
 
 const char* const kFolder = "fighters";
 const char* const kFileName = "fighter.json";
+const char* const kLevelsName = "levels.json";
 
 // The shared skeleton, the shared fighter logic and the sound player's names.
 bool readBase(engine::Resources& resources, FighterBase& base, std::string& problem) {
@@ -25,6 +27,8 @@ bool readBase(engine::Resources& resources, FighterBase& base, std::string& prob
         }
     const auto skeleton = resources.findTemplate("FighterModel_Hero");
     const auto logic = resources.findTemplate("HeroFighter");
+    if (std::filesystem::exists(resources.pathOf("templates", "OpponentFighter", ".json")))
+        base.opponent = resources.findTemplate("OpponentFighter")->document().root();
     const auto audio = std::filesystem::exists(resources.pathOf("templates", "AudioPlayer", ".json"))
                            ? resources.findTemplate("AudioPlayer")
                            : nullptr;
@@ -70,6 +74,11 @@ void FighterCatalog::scan(engine::Resources& resources) {
         if (item.is_directory()) folders.push_back(item.path());
     std::sort(folders.begin(), folders.end());
 
+    // A template file of the same name would win over a made one.
+    const auto onDisk = [&](const std::string& name) {
+        return std::filesystem::exists(resources.pathOf("templates", name, ".json"));
+    };
+    std::map<std::string, engine::Json> sources;
     for (const auto& dir : folders) {
         const std::string shown = std::string(kFolder) + "/" + dir.filename().string() + "/" + kFileName;
         if (!std::filesystem::exists(dir / kFileName)) {
@@ -81,14 +90,11 @@ void FighterCatalog::scan(engine::Resources& resources) {
             FighterBuild build = readFighterFile(dir / kFileName, shown, base);
             if (const FighterEntry* earlier = find(build.entry.id))
                 throw FighterFileError(shown, "id", "\"" + build.entry.id + "\" is already the id of " + earlier->file);
-            // A template file of the same name would win over the fighter.
-            const auto onDisk = [&](const std::string& name) {
-                return std::filesystem::exists(resources.pathOf("templates", name, ".json"));
-            };
             if (onDisk(build.entry.id) || onDisk("FighterModel_" + build.entry.id))
                 throw FighterFileError(shown, "id", "\"" + build.entry.id + "\" is already the name of a template");
             templates_["FighterModel_" + build.entry.id] = makeTemplate("FighterModel_" + build.entry.id, build.model, shown);
             templates_[build.entry.id] = makeTemplate(build.entry.id, build.fighter, shown);
+            sources[build.entry.id] = std::move(build.source);
             fighters_.push_back(std::move(build.entry));
         } catch (const FighterFileError& e) {
             errors_.push_back(e.what());
@@ -97,6 +103,41 @@ void FighterCatalog::scan(engine::Resources& resources) {
             errors_.push_back(e.what());
             engine::Log::error(errors_.back());
         }
+    }
+    scanLevels(resources, base, sources);
+}
+
+void FighterCatalog::scanLevels(engine::Resources& resources, const FighterBase& base,
+                                const std::map<std::string, engine::Json>& sources) {
+    const std::filesystem::path file = resources.root() / kFolder / kLevelsName;
+    if (!std::filesystem::exists(file)) return;
+    const std::string shown = std::string(kFolder) + "/" + kLevelsName;
+    const auto lookup = [&](const std::string& id) -> const engine::Json* {
+        const auto it = sources.find(id);
+        return it == sources.end() ? nullptr : &it->second;
+    };
+    std::vector<std::string> refused;
+    try {
+        for (LevelBuild& level : readLevelList(file, shown, base, lookup, refused)) {
+            const std::string opponent = "LevelOpponent_" + std::to_string(level.level);
+            const std::string model = "FighterModel_Level" + std::to_string(level.level);
+            if (std::filesystem::exists(resources.pathOf("templates", opponent, ".json"))) {
+                refused.push_back(shown + ": level " + std::to_string(level.level) + ": a template file named " +
+                                  opponent + " is in the way");
+                continue;
+            }
+            templates_[model] = makeTemplate(model, level.model, shown);
+            templates_[opponent] = makeTemplate(opponent, level.opponent, shown);
+            ++levels_;
+        }
+    } catch (const FighterFileError& e) {
+        refused.push_back(e.what());
+    } catch (const engine::LoadError& e) {
+        refused.push_back(e.what());
+    }
+    for (std::string& line : refused) {
+        engine::Log::error(line);
+        errors_.push_back(std::move(line));
     }
 }
 

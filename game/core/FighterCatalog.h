@@ -3,7 +3,8 @@
 // read once per asset folder on the first look-up. Each good file becomes the templates
 // "<id>" and "FighterModel_<id>" (made when no template file has the name), so scenes, spawn
 // points and the selection name fighters as they name any template; a bad file is logged
-// (file and field) and left out, and the rest stay playable.
+// (file and field) and left out, and the rest stay playable. The level list beside the
+// folders (levels.json) makes the levels' opponents the same way.
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
     static const FighterCatalog& of(engine::Resources& resources);
 
     const std::vector<FighterEntry>& fighters() const { return fighters_; }
+    // How many levels of the level list have their opponent.
+    int levels() const { return levels_; }
     // One line per refused file, as logged.
     const std::vector<std::string>& errors() const { return errors_; }
 
@@ -42,9 +45,12 @@ public:
 
 private:
     void scan(engine::Resources& resources);
+    void scanLevels(engine::Resources& resources, const FighterBase& base,
+                    const std::map<std::string, engine::Json>& sources);
 
     std::vector<FighterEntry> fighters_;
     std::vector<std::string> errors_;
+    int levels_ = 0;
     std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> templates_;
 };
 

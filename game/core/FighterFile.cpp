@@ -1,5 +1,7 @@
 #include "game/core/FighterFile.h"
 
+#include "game/core/FieldChecker.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -25,100 +27,9 @@ const std::set<std::string> kShapes = {"Box", "Sphere", "Capsule", "Cylinder", "
 const std::set<std::string> kRosters = {"Superheros", "Robot"};
 constexpr const char* kHandPath = "/Model/Root/Lift/Hips/Spine/Chest/UpperArmR/LowerArmR/HandR";
 
-// Reads one file's fields; every complaint names the file and the dotted path of the field.
-class Checker {
-public:
-    Checker(std::string file, const FighterBase& base) : file_(std::move(file)), base_(base) {}
-
-    [[noreturn]] void fail(const std::string& field, const std::string& message) const {
-        throw FighterFileError(file_, field, message);
-    }
-
-    const Json& member(const Json& object, const std::string& path, const std::string& key, bool required = true) const {
-        static const Json missing;
-        if (!object.contains(key)) {
-            if (required) fail(join(path, key), "missing");
-            return missing;
-        }
-        return object.at(key);
-    }
-    std::string string(const Json& object, const std::string& path, const std::string& key) const {
-        const Json& v = member(object, path, key);
-        if (!v.is_string() || v.get<std::string>().empty()) fail(join(path, key), "expected a non-empty text");
-        return v.get<std::string>();
-    }
-    double number(const Json& object, const std::string& path, const std::string& key, double low, double high) const {
-        const Json& v = member(object, path, key);
-        if (!v.is_number()) fail(join(path, key), "expected a number");
-        const double d = v.get<double>();
-        if (!(d >= low && d <= high))
-            fail(join(path, key), "expected a number from " + trim(low) + " to " + trim(high) + ", found " + trim(d));
-        return d;
-    }
-    int whole(const Json& object, const std::string& path, const std::string& key, int low, int high) const {
-        const Json& v = member(object, path, key);
-        if (!v.is_number_integer()) fail(join(path, key), "expected a whole number");
-        const auto i = v.get<long long>();
-        if (i < low || i > high) fail(join(path, key), "expected " + std::to_string(low) + " to " + std::to_string(high));
-        return static_cast<int>(i);
-    }
-    const Json& object(const Json& parent, const std::string& path, const std::string& key, bool required = true) const {
-        const Json& v = member(parent, path, key, required);
-        if (!required && v.is_null()) return v;
-        if (!v.is_object()) fail(join(path, key), "expected an object");
-        return v;
-    }
-    const Json& array(const Json& parent, const std::string& path, const std::string& key, std::size_t minimum) const {
-        const Json& v = member(parent, path, key);
-        if (!v.is_array()) fail(join(path, key), "expected a list");
-        if (v.size() < minimum) fail(join(path, key), "expected at least " + std::to_string(minimum) + " entries");
-        return v;
-    }
-    std::string colour(const Json& object, const std::string& path, const std::string& key) const {
-        const std::string c = string(object, path, key);
-        const bool ok = c.size() == 7 && c[0] == '#' &&
-                        std::all_of(c.begin() + 1, c.end(), [](unsigned char ch) { return std::isxdigit(ch) != 0; });
-        if (!ok) fail(join(path, key), "expected a colour as #rrggbb, found \"" + c + "\"");
-        return lower(c);
-    }
-    std::vector<double> vector3(const Json& object, const std::string& path, const std::string& key) const {
-        const Json& v = member(object, path, key);
-        if (!v.is_array() || v.size() != 3 || !std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); }))
-            fail(join(path, key), "expected three numbers");
-        return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
-    }
-    std::string sound(const Json& object, const std::string& path, const std::string& key) const {
-        const std::string s = string(object, path, key);
-        if (!base_.sounds.count(s)) fail(join(path, key), "no sound named \"" + s + "\"");
-        return s;
-    }
-    void onlyKnown(const Json& object, const std::string& path, const std::set<std::string>& known) const {
-        for (const auto& [key, value] : object.items())
-            if (!known.count(key)) fail(join(path, key), "not a field of this record");
-    }
-
-    static std::string join(const std::string& path, const std::string& key) {
-        return path.empty() ? key : path + "." + key;
-    }
-    static std::string lower(std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return s;
-    }
-    static std::string trim(double d) {
-        std::string s = std::to_string(d);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
-        return s;
-    }
-
-private:
-    std::string file_;
-    const FighterBase& base_;
-};
-
 // One attack record as the combat code reads it; unknown or mistyped fields are refused here
 // rather than when the fighter first steps into the ring.
-Json readAttack(const Checker& c, const Json& attack, const std::string& path) {
+Json readAttack(const FieldChecker& c, const Json& attack, const std::string& path) {
     if (!attack.is_object()) c.fail(path, "expected an attack record");
     c.onlyKnown(attack, path,
                 {"animTrigger", "damage", "duration", "comboResetTime", "hitSFX", "knockDown", "slowMotionEffect",
@@ -131,13 +42,13 @@ Json readAttack(const Checker& c, const Json& attack, const std::string& path) {
         if (attack.contains(key)) out[key] = c.number(attack, path, key, 0.0, 100.0);
     for (const char* key : {"knockDown", "slowMotionEffect", "DefenceOverride", "isGroundAttack"}) {
         if (!attack.contains(key)) continue;
-        if (!attack.at(key).is_boolean()) c.fail(Checker::join(path, key), "expected true or false");
+        if (!attack.at(key).is_boolean()) c.fail(FieldChecker::join(path, key), "expected true or false");
         out[key] = attack.at(key);
     }
     return out;
 }
 
-Json readChain(const Checker& c, const Json& attacks, const std::string& key) {
+Json readChain(const FieldChecker& c, const Json& attacks, const std::string& key) {
     const Json& list = c.array(attacks, "attacks", key, 1);
     Json out = Json::array();
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -160,7 +71,7 @@ struct AddedPart {
     Json mesh;
 };
 
-std::vector<AddedPart> readParts(const Checker& c, const Json& file, const std::set<std::string>& bones) {
+std::vector<AddedPart> readParts(const FieldChecker& c, const Json& file, const std::set<std::string>& bones) {
     std::vector<AddedPart> parts;
     const Json& list = c.array(file, "", "parts", 0);
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -204,7 +115,7 @@ void dressBone(Json& node, const std::map<std::string, std::string>& palette, do
         if (comp.value("type", std::string()) != "MeshRenderer") continue;
         if (comp.contains("material") && comp["material"].contains("color") && comp["material"]["color"].is_string()) {
             Json& material = comp["material"];
-            const auto slot = kSkeletonSlots.find(Checker::lower(material["color"].get<std::string>()));
+            const auto slot = kSkeletonSlots.find(FieldChecker::lower(material["color"].get<std::string>()));
             if (slot != kSkeletonSlots.end()) {
                 const std::string& name = slot->second;
                 const std::string key = name == "skin" ? (kFaceBones.count(bone) ? "face" : "body") : name;
@@ -233,10 +144,31 @@ Json* rootComponent(Json& fighter, const std::string& type) {
 
 }  // namespace
 
+engine::Json buildFighterModel(const engine::Json& file, const std::string& shownAs, const FighterBase& base) {
+    const FieldChecker c(shownAs, base);
+    const Json& build = c.object(file, "", "build");
+    const double width = c.number(build, "build", "width", 0.5, 1.6);
+    const Json& colours = c.object(file, "", "colours");
+    c.onlyKnown(colours, "colours", std::set<std::string>(kColourSlots.begin(), kColourSlots.end()));
+    std::map<std::string, std::string> palette;
+    for (const std::string& slot : kColourSlots) palette[slot] = c.colour(colours, "colours", slot);
+    std::set<std::string> bones;
+    collectBones(base.skeleton.at("root"), bones);
+    const std::vector<AddedPart> parts = readParts(c, file, bones);
+    Json model = base.skeleton;
+    dressBone(model["root"], palette, width, parts);
+    return model;
+}
+
+engine::Json readAttackRecord(const engine::Json& attack, const std::string& field, const std::string& shownAs,
+                              const FighterBase& base) {
+    return readAttack(FieldChecker(shownAs, base), attack, field);
+}
+
 FighterBuild readFighterFile(const std::filesystem::path& path, const std::string& shownAs, const FighterBase& base) {
     const engine::JsonDocument doc = engine::JsonDocument::load(path, shownAs);
     const Json& file = doc.root();
-    const Checker c(shownAs, base);
+    const FieldChecker c(shownAs, base);
     if (!file.is_object()) c.fail("", "a fighter file is one object");
     c.onlyKnown(file, "", {"id", "name", "roster", "order", "portrait", "build", "colours", "parts", "health", "walkSpeed",
                            "jumpForce", "sounds", "attacks", "overrides"});
@@ -254,18 +186,8 @@ FighterBuild readFighterFile(const std::filesystem::path& path, const std::strin
     e.order = file.contains("order") ? c.whole(file, "", "order", 0, 1000) : 1000;
     e.folder = path.parent_path().filename().string();
 
-    // The model.
-    const Json& build = c.object(file, "", "build");
-    const double width = c.number(build, "build", "width", 0.5, 1.6);
-    const Json& colours = c.object(file, "", "colours");
-    c.onlyKnown(colours, "colours", std::set<std::string>(kColourSlots.begin(), kColourSlots.end()));
-    std::map<std::string, std::string> palette;
-    for (const std::string& slot : kColourSlots) palette[slot] = c.colour(colours, "colours", slot);
-    std::set<std::string> bones;
-    collectBones(base.skeleton.at("root"), bones);
-    const std::vector<AddedPart> parts = readParts(c, file, bones);
-    out.model = base.skeleton;
-    dressBone(out.model["root"], palette, width, parts);
+    out.model = buildFighterModel(file, shownAs, base);
+    out.source = file;
 
     // The fighter.
     const int health = c.whole(file, "", "health", 1, 1000);

@@ -34,15 +34,23 @@ struct FighterBase {
     engine::Json skeleton;            // the model template's document (FighterModel_Hero)
     engine::Json logic;               // the fighter template's document (HeroFighter)
     std::set<std::string> sounds;     // every sound name the sound player knows
+    engine::Json opponent;            // a level opponent's shared logic (OpponentFighter); may be null
 };
 
 struct FighterBuild {
     FighterEntry entry;
     engine::Json fighter;  // the fighter template's document
     engine::Json model;    // the model template's document
+    engine::Json source;   // the file as read (the levels' opponents are built from it)
 };
 
 // Throws FighterFileError (bad field) or engine::LoadError (not JSON).
 FighterBuild readFighterFile(const std::filesystem::path& path, const std::string& shownAs, const FighterBase& base);
+
+// The model template of a fighter file's "build", "colours" and "parts".
+engine::Json buildFighterModel(const engine::Json& file, const std::string& shownAs, const FighterBase& base);
+// One attack record, checked as a fighter file's attacks are; `field` names it in messages.
+engine::Json readAttackRecord(const engine::Json& attack, const std::string& field, const std::string& shownAs,
+                              const FighterBase& base);
 
 }  // namespace game

@@ -56,8 +56,10 @@ def render(runner, fighter, out_path):
     with tempfile.TemporaryDirectory(prefix="ka-portrait-") as tmp:
         assets = os.path.join(tmp, "assets")
         os.makedirs(os.path.join(assets, "scenes"))
+        # Everything is linked but the scenes and the build list, which the studio writes:
+        # a write through a link would land in the shipped assets.
         for entry in os.listdir(ASSETS):
-            if entry != "scenes":
+            if entry not in ("scenes", "build.json"):
                 os.symlink(os.path.join(ASSETS, entry), os.path.join(assets, entry))
         with open(os.path.join(assets, "scenes", "PortraitStudio.json"), "w", encoding="utf-8") as f:
             json.dump(studio(fighter["id"], fighter["roster"]), f, indent=1)

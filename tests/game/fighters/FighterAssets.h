@@ -1,20 +1,19 @@
 #pragma once
 // An asset folder for a test: the shipped assets seen through links, with a fighters/ folder
-// of its own holding links to the shipped fighters the test keeps and any files it writes.
+// of its own holding links to the shipped fighters and the level list, and any files it
+// writes in place of a link.
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 namespace fighters_test {
 
 class FighterAssets {
 public:
-    // `keep`: the shipped fighter folders to link in; empty keeps them all.
-    explicit FighterAssets(const std::set<std::string>& keep = {}) {
+    FighterAssets() {
         static std::atomic<int> counter{0};
         root_ = std::filesystem::temp_directory_path() /
                 ("ka_fighters_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
@@ -23,9 +22,13 @@ public:
         const std::filesystem::path shipped = KA_ASSET_DIR;
         for (const auto& item : std::filesystem::directory_iterator(shipped))
             if (item.path().filename() != "fighters") std::filesystem::create_symlink(item.path(), root_ / item.path().filename());
-        for (const auto& item : std::filesystem::directory_iterator(shipped / "fighters"))
-            if (item.is_directory() && (keep.empty() || keep.count(item.path().filename().string())))
-                std::filesystem::create_directory_symlink(item.path(), root_ / "fighters" / item.path().filename());
+        for (const auto& item : std::filesystem::directory_iterator(shipped / "fighters")) {
+            const auto name = item.path().filename();
+            if (!item.is_directory())
+                std::filesystem::create_symlink(item.path(), root_ / "fighters" / name);  // the level list
+            else
+                std::filesystem::create_directory_symlink(item.path(), root_ / "fighters" / name);
+        }
     }
     ~FighterAssets() {
         std::error_code ignored;
@@ -43,10 +46,15 @@ public:
         std::filesystem::create_directories(root_ / "fighters" / folder);
         std::ofstream(root_ / "fighters" / folder / "fighter.json") << text;
     }
+    void writeLevels(const std::string& text) {
+        std::filesystem::remove(root_ / "fighters" / "levels.json");
+        std::ofstream(root_ / "fighters" / "levels.json") << text;
+    }
     void remove(const std::string& folder) { std::filesystem::remove_all(root_ / "fighters" / folder); }
 
-    static std::string shipped(const std::string& folder) {
-        std::ifstream in(std::filesystem::path(KA_ASSET_DIR) / "fighters" / folder / "fighter.json");
+    // A shipped file under fighters/: "Crimson/fighter.json", "levels.json".
+    static std::string shipped(const std::string& file) {
+        std::ifstream in(std::filesystem::path(KA_ASSET_DIR) / "fighters" / file);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 

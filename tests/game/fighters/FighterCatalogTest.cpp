@@ -16,6 +16,7 @@
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/PlayerCombat.h"
 #include "game/core/PlayerSpawn_sh12.h"
+#include "game/opponents/EnemyAI.h"
 #include "game/opponents/Opponents_EG12.h"
 #include "game/shell/CharSelection_myown.h"
 #include "game/core/PlayerMovement.h"
@@ -53,7 +54,7 @@ TEST(FighterCatalog, ShippedFoldersMakeBothRostersInTheirOrder) {
     EXPECT_EQ(combat->KickCombo[1].damage, 4);
 }
 
-Json crimson() { return Json::parse(FighterAssets::shipped("Crimson")); }
+Json crimson() { return Json::parse(FighterAssets::shipped("Crimson/fighter.json")); }
 
 struct BadFile {
     const char* what;
@@ -104,12 +105,37 @@ TEST(FighterCatalog, ABadFileIsOneErrorNamingFileAndFieldAndTheRestStayPlayable)
 }
 
 
+// The level list: an opponent naming a fighter that is not there is refused alone, and its
+// settings reach the opponent's AI.
+TEST(LevelList, AnEntryNamingNoFighterIsOneErrorAndTheOtherLevelsStay) {
+    match_test::registerAllTypes();
+    FighterAssets assets;
+    Json levels = Json::parse(FighterAssets::shipped("levels.json"), nullptr, true, true);
+    levels["levels"][2]["fighter"] = "Nobody";
+    levels["levels"][3]["damageScale"] = 2.0;
+    assets.writeLevels(levels.dump());
+    engine::World world({assets.root(), 1});
+    const auto& catalog = game::FighterCatalog::of(world);
+    ASSERT_EQ(catalog.errors().size(), 1u);
+    EXPECT_NE(catalog.errors().front().find("fighters/levels.json: field 'levels[2].fighter'"), std::string::npos)
+        << catalog.errors().front();
+    EXPECT_EQ(catalog.levels(), 9);
+    EXPECT_EQ(world.resources().findTemplate("LevelOpponent_2"), nullptr);
+    engine::Object* four = world.instantiate("LevelOpponent_3", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    ASSERT_NE(four, nullptr);
+    auto* ai = four->component<game::EnemyAI>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->enemyName, levels["levels"][3]["name"].get<std::string>());
+    EXPECT_FLOAT_EQ(ai->defendChance, levels["levels"][3]["defendChance"].get<float>());
+    EXPECT_EQ(ai->AttackList.front().damage, 2 * levels["levels"][3]["attacks"][0]["damage"].get<int>());
+}
+
 // A fighter dropped into a copy of the assets: a card and a stand in its team, picked with a
 // tap, spawned in the fight and landing blows; taken out again, it is nowhere.
 class DroppedInFighter : public ::testing::Test {
 protected:
     static std::string rookie() {
-        Json j = Json::parse(FighterAssets::shipped("Spark"));
+        Json j = Json::parse(FighterAssets::shipped("Spark/fighter.json"));
         j["id"] = "RobotRookie";
         j["name"] = "Rookie";
         j["order"] = 9;

@@ -1,0 +1,119 @@
+#include "game/core/LevelList.h"
+
+#include <cmath>
+
+#include "game/core/FieldChecker.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+const std::set<std::string> kTactics = {"ENGAGE", "KEEPCLOSEDISTANCE", "KEEPMEDIUMDISTANCE", "KEEPFARDISTANCE",
+                                        "STANDSTILL"};
+constexpr const char* kHandPath = "/Model/Root/Lift/Hips/Spine/Chest/UpperArmR/LowerArmR/HandR";
+
+bool flag(const FieldChecker& c, const Json& entry, const std::string& path, const std::string& key) {
+    if (!entry.contains(key)) return false;
+    if (!entry.at(key).is_boolean()) c.fail(FieldChecker::join(path, key), "expected true or false");
+    return entry.at(key).get<bool>();
+}
+
+Json* componentOf(Json& doc, const std::string& type) {
+    for (Json& comp : doc["root"]["components"])
+        if (comp.value("type", std::string()) == type) return &comp;
+    return nullptr;
+}
+
+// The fighter's file in the level's colours: slots repainted, and its parts' colours swapped.
+Json recoloured(const FieldChecker& c, const Json& fighter, const Json& entry, const std::string& path) {
+    Json file = fighter;
+    if (entry.contains("colours")) {
+        const Json& colours = c.object(entry, path, "colours");
+        for (const auto& [slot, value] : colours.items()) {
+            if (!file["colours"].contains(slot)) c.fail(path + ".colours." + slot, "no colour slot of that name");
+            file["colours"][slot] = c.colour(colours, path + ".colours", slot);
+        }
+    }
+    if (entry.contains("partColours")) {
+        const Json& swaps = c.object(entry, path, "partColours");
+        for (Json& part : file["parts"]) {
+            const std::string own = FieldChecker::lower(part.value("colour", std::string()));
+            for (const auto& [from, to] : swaps.items())
+                if (FieldChecker::lower(from) == own) part["colour"] = c.colour(swaps, path + ".partColours", from);
+        }
+    }
+    return file;
+}
+
+LevelBuild readLevel(const FieldChecker& c, const Json& entry, int level, const std::string& shownAs,
+                     const FighterBase& base, const FighterSource& fighters) {
+    const std::string path = "levels[" + std::to_string(level) + "]";
+    if (!entry.is_object()) c.fail(path, "expected a level");
+    c.onlyKnown(entry, path,
+                {"fighter", "name", "colours", "partColours", "health", "tactic", "defendChance", "attackInterval",
+                 "damageScale", "walkSpeed", "walkBackwardSpeed", "knockdownTimeout", "pickRandomAttack",
+                 "defendDuringAttack", "attackPlayerAirborne", "attacks"});
+    const std::string fighterId = c.string(entry, path, "fighter");
+    const Json* fighter = fighters(fighterId);
+    if (!fighter) c.fail(path + ".fighter", "no fighter with the id \"" + fighterId + "\"");
+    const std::string tactic = c.string(entry, path, "tactic");
+    if (!kTactics.count(tactic)) c.fail(path + ".tactic", "no tactic named \"" + tactic + "\"");
+    const double scale = entry.contains("damageScale") ? c.number(entry, path, "damageScale", 0.0, 10.0) : 1.0;
+
+    const std::string ident = "LevelOpponent_" + std::to_string(level);
+    LevelBuild out;
+    out.level = level;
+    out.model = buildFighterModel(recoloured(c, *fighter, entry, path), shownAs, base);
+    out.opponent = base.opponent;
+    out.opponent["root"]["name"] = ident;
+    Json* ai = componentOf(out.opponent, "EnemyAI");
+    Json* health = componentOf(out.opponent, "Health_agwrhone");
+    if (!ai || !health) c.fail("", "the shared opponent template lacks its AI or health");
+    (*health)["MaxHp"] = (*health)["CurrentHp"] = c.whole(entry, path, "health", 1, 1000);
+    (*ai)["enemyName"] = c.string(entry, path, "name");
+    (*ai)["enemyTactic"] = tactic;
+    (*ai)["defendChance"] = c.whole(entry, path, "defendChance", 0, 100);
+    (*ai)["attackInterval"] = c.number(entry, path, "attackInterval", 0.1, 30.0);
+    (*ai)["walkSpeed"] = c.number(entry, path, "walkSpeed", 0.1, 12.0);
+    (*ai)["walkBackwardSpeed"] = c.number(entry, path, "walkBackwardSpeed", 0.1, 12.0);
+    (*ai)["KnockdownTimeout"] = c.number(entry, path, "knockdownTimeout", 0.0, 10.0);
+    (*ai)["PickRandomAttack"] = flag(c, entry, path, "pickRandomAttack");
+    (*ai)["canDefendDuringAttack"] = flag(c, entry, path, "defendDuringAttack");
+    (*ai)["AttackPlayerAirborne"] = flag(c, entry, path, "attackPlayerAirborne");
+    (*ai)["weaponBone"] = ident + kHandPath;
+    const Json& attacks = c.array(entry, path, "attacks", 1);
+    Json list = Json::array();
+    for (std::size_t i = 0; i < attacks.size(); ++i) {
+        Json a = readAttackRecord(attacks[i], path + ".attacks[" + std::to_string(i) + "]", shownAs, base);
+        a["damage"] = static_cast<int>(std::lround(a["damage"].get<int>() * scale));
+        list.push_back(std::move(a));
+    }
+    (*ai)["AttackList"] = std::move(list);
+    for (Json& child : out.opponent["root"]["children"])
+        if (child.value("name", std::string()) == "Model") child["template"] = "FighterModel_Level" + std::to_string(level);
+    return out;
+}
+
+}  // namespace
+
+std::vector<LevelBuild> readLevelList(const std::filesystem::path& path, const std::string& shownAs,
+                                      const FighterBase& base, const FighterSource& fighters,
+                                      std::vector<std::string>& errors) {
+    const engine::JsonDocument doc = engine::JsonDocument::load(path, shownAs);
+    const FieldChecker c(shownAs, base);
+    if (!doc.root().is_object()) c.fail("", "the level list is one object");
+    if (base.opponent.is_null()) c.fail("", "the shared opponent template OpponentFighter is missing");
+    const Json& levels = c.array(doc.root(), "", "levels", 1);
+    std::vector<LevelBuild> out;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        try {
+            out.push_back(readLevel(c, levels[i], static_cast<int>(i), shownAs, base, fighters));
+        } catch (const FighterFileError& e) {
+            errors.push_back(e.what());
+        }
+    }
+    return out;
+}
+
+}  // namespace game
