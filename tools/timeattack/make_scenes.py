@@ -29,21 +29,9 @@ ARENAS = [("Arena_Ring", "THE RING", "arena_mat"), ("Arena_Gym", "THE GYM", "are
 
 
 def opponent_names():
-    names = []
-    for template in OPPONENTS:
-        data = json.loads(strip_comments((ROOT / "assets" / "templates" / f"{template}.json").read_text()))
-        found = []
-
-        def walk(o):
-            for c in o.get("components", []):
-                if "enemyName" in c:
-                    found.append(c["enemyName"])
-            for child in o.get("children", []):
-                walk(child)
-
-        walk(data["root"])
-        names.append(found[0] if found else template)
-    return names
+    """The level opponents' names, first to last, from the one list of levels."""
+    levels = json.loads(strip_comments((ROOT / "assets" / "fighters" / "levels.json").read_text()))["levels"]
+    return [level.get("name", template) for level, template in zip(levels, OPPONENTS)]
 
 
 def write(name, header, objects):
