@@ -123,7 +123,7 @@ the game's main menu.""", [menu_camera(), menu_sounds(), screen])
 def mode_selection():
     def card(name, id, x, heading, lines, method, sprite):
         return button(name, id, (x, -20), (460, 380), "ui_card_plate", clicks=[binding("modes", method)], children=[
-            node("Ribbon", [rect((0, 150), (440, 110)), image(sprite)], [label("Title", heading, 50, (0, 8), (400, 70))]),
+            node("Ribbon", [rect((0, 150), (440, 110)), image(sprite)], [label("Title", heading, 42, (0, 8), (400, 70))]),
             label("Lines", lines, 30, (0, 10), (400, 160), PALE, bold=False),
             button("Go", None, (0, -130), (280, 90), "ui_button_green", "PLAY", [binding("modes", method)],
                    caption_size=40),
