@@ -22,20 +22,20 @@ void registerAdsTypes() {
     // The widgets the loading screen points at must be known by their names first.
     engine::registerUiTypes();
     auto& r = engine::TypeRegistry::global();
-    r.add<AdsScript>("AdsScript");
-    r.add<Analytics_Ini>("Analytics_Ini");
-    r.add<StartupScreen>("StartupScreen");
-    r.add<FallbackAdLoad>("FallbackAdLoad");
-    r.add<AdsFacade>("AdsFacade");
-    r.add<BannerHideCall>("BannerHideCall");
-    r.add<large_Banner_Right>("large_Banner_Right");
-    r.add<ignoretimescaleee>("ignoretimescaleee");
-    r.add<SHow_Rvdo>("SHow_Rvdo");
-    r.add<MiniAd_Hide>("MiniAd_Hide");
-    r.add<Healthbar_NativeAd>("Healthbar_NativeAd");
-    r.add<Healthbar_NativeAd_AG>("Healthbar_NativeAd_AG");
-    r.add<GameStartScript>("GameStartScript");
-    r.add<ShowLoadingPanel>("ShowLoadingPanel");
+    ENGINE_REGISTER(r, AdsScript);
+    ENGINE_REGISTER(r, Analytics_Ini);
+    ENGINE_REGISTER(r, StartupScreen);
+    ENGINE_REGISTER(r, FallbackAdLoad);
+    ENGINE_REGISTER(r, AdsFacade);
+    ENGINE_REGISTER(r, BannerHideCall);
+    ENGINE_REGISTER(r, large_Banner_Right);
+    ENGINE_REGISTER(r, ignoretimescaleee);
+    ENGINE_REGISTER(r, SHow_Rvdo);
+    ENGINE_REGISTER(r, MiniAd_Hide);
+    ENGINE_REGISTER(r, Healthbar_NativeAd);
+    ENGINE_REGISTER(r, Healthbar_NativeAd_AG);
+    ENGINE_REGISTER(r, GameStartScript);
+    ENGINE_REGISTER(r, ShowLoadingPanel);
 }
 
 }  // namespace game

@@ -14,10 +14,10 @@ void registerCountdownTypes() {
     engine::registerUiTypes();
     engine::registerAudioTypes();
     auto& types = engine::TypeRegistry::global();
-    types.add<GameDialogs>("GameDialogs");
-    types.add<TimeController>("TimeController");
-    types.add<startmission>("startmission");
-    types.add<DialogScreens>("DialogScreens");
+    ENGINE_REGISTER(types, GameDialogs);
+    ENGINE_REGISTER(types, TimeController);
+    ENGINE_REGISTER(types, startmission);
+    ENGINE_REGISTER(types, DialogScreens);
 }
 
 }  // namespace game

@@ -19,15 +19,15 @@ void registerTimeAttackTypes() {
     engine::registerUiTypes();
     registerCountdownTypes();  // the dialogs and clocks these screens point at
     auto& types = engine::TypeRegistry::global();
-    types.add<Splash_To_Main_Script>("Splash_To_Main_Script");
-    types.add<TimeAttackMenu>("TimeAttackMenu");
-    types.add<Mode_Selection_Script>("Mode_Selection_Script");
-    types.add<Fee_Mode_GamePlay_Script>("Fee_Mode_GamePlay_Script");
-    types.add<Level_Selection_Script>("Level_Selection_Script");
-    types.add<FreeModeSelection>("FreeModeSelection");
-    types.add<MainScript>("MainScript");
-    types.add<TimeAttackMatch>("TimeAttackMatch");
-    types.add<BackKey>("BackKey");
+    ENGINE_REGISTER(types, Splash_To_Main_Script);
+    ENGINE_REGISTER(types, TimeAttackMenu);
+    ENGINE_REGISTER(types, Mode_Selection_Script);
+    ENGINE_REGISTER(types, Fee_Mode_GamePlay_Script);
+    ENGINE_REGISTER(types, Level_Selection_Script);
+    ENGINE_REGISTER(types, FreeModeSelection);
+    ENGINE_REGISTER(types, MainScript);
+    ENGINE_REGISTER(types, TimeAttackMatch);
+    ENGINE_REGISTER(types, BackKey);
 }
 
 }  // namespace game
