@@ -86,7 +86,7 @@ void UiRenderer::addRun(GLuint texture, bool blended, std::size_t first, bool pi
         runs_.push_back({texture, blended, picture, first, count});
 }
 
-std::size_t UiRenderer::firstVisible(const UiDrawList& list, glm::ivec2 size) {
+std::optional<std::size_t> UiRenderer::lastOpaqueFill(const UiDrawList& list, glm::ivec2 size) {
     const auto& commands = list.commands();
     for (std::size_t i = commands.size(); i-- > 0;) {
         const UiDrawCommand& c = commands[i];
@@ -94,7 +94,7 @@ std::size_t UiRenderer::firstVisible(const UiDrawList& list, glm::ivec2 size) {
             opaqueColours(c.vertices, c.vertices.size()) && sprites_.get(c.sprite).opaque())
             return i;
     }
-    return 0;
+    return std::nullopt;
 }
 
 void UiRenderer::addCommands(const UiDrawList& list, std::size_t begin, std::size_t end) {
@@ -133,9 +133,9 @@ void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
     runs_.clear();
     size_ = size;
     const auto& commands = list.commands();
-    const std::size_t start = firstVisible(list, size);
-    coversScreen_ = start < commands.size() && commands[start].kind == UiDrawCommand::Kind::Triangles &&
-                    fillsScreen(commands[start].vertices, size);
+    const std::optional<std::size_t> opaqueFill = lastOpaqueFill(list, size);
+    const std::size_t start = opaqueFill.value_or(0);
+    coversScreen_ = opaqueFill.has_value();
     text_.beginFrame();
     const UiLayerCache::Plan plan = layers_.plan(list, start, coversScreen_, size);
     pictureRuns_ = 0;

@@ -5,6 +5,7 @@
 // without blending, and nothing under the last opaque quad that fills the screen is drawn:
 // on software renderers and tiled phone GPUs both save the reading of the frame below. The
 // still layers of a full-screen UI are kept as one picture (UiLayerCache).
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,8 +44,8 @@ private:
     void addCommands(const UiDrawList& list, std::size_t begin, std::size_t end);
     void addPicture();
     void drawRuns(std::size_t begin, std::size_t end, int& drawCalls);
-    // Where drawing starts: the last command that is an opaque quad over the whole screen.
-    std::size_t firstVisible(const UiDrawList& list, glm::ivec2 size);
+    // Where drawing starts: the last command that is an opaque quad over the whole screen, if any.
+    std::optional<std::size_t> lastOpaqueFill(const UiDrawList& list, glm::ivec2 size);
 
     SpriteCache& sprites_;
     TextLayout& text_;

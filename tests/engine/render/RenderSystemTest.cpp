@@ -386,6 +386,17 @@ TEST_F(RenderSystemTest, AFullScreenUiHidesTheSceneAndKeepsItsStillLayersAsOnePi
     EXPECT_LT(panel.r, 80.f);
 }
 
+// A see-through quad over the whole screen (a dimmer over the fight) hides nothing beneath it.
+TEST_F(RenderSystemTest, ASeeThroughFullScreenQuadLeavesTheSceneDrawn) {
+    SceneFixture scene(engine::GlApi::Desktop33, 0);
+    auto& ui = scene.world.get<engine::UiDrawList>()->commands();
+    const glm::ivec2 screen(scene.renderer->window().drawableSize());
+    ui = menuLayers(screen, {0.9f, 0.1f, 0.1f, 0.5f}, "PAUSED");
+    for (engine::UiVertex& v : ui.front().vertices) v.color.a = 0.5f;
+    scene.world.runFrame(1.0 / 60);
+    EXPECT_GT(scene.renderer->stats().partsDrawn, 0);
+}
+
 TEST_F(RenderSystemTest, TheScreenFollowsTheWindowSize) {
     SceneFixture scene(engine::GlApi::Desktop33);
     SDL_SetWindowSize(scene.renderer->window().handle(), 800, 600);
