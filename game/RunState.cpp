@@ -9,14 +9,19 @@
 #include "game/decor/lightEnabler.h"
 #include "game/flow/HealthBar.h"
 #include "game/flow/StartMissionGame.h"
+#include "game/flow/TimeController.h"
 #include "game/flow/enemyDisable_EG12.h"
+#include "game/flow/startmission.h"
 #include "game/opponents/ChangeCam_EG12.h"
 #include "game/opponents/EnemyManager.h"
 #include "game/opponents/Opponents_EG12.h"
 #include "game/shell/CharSelection_myown.h"
 #include "game/shell/CharacterSelect_EG12.h"
+#include "game/shell/FreeModeChoice.h"
 #include "game/shell/MainMenu_ZA12.h"
+#include "game/shell/MainScript.h"
 #include "game/shell/PPSCRIPT.h"
+#include "game/shell/Singleton_Cls.h"
 #include "game/shell/StaticVariables.h"
 
 namespace game {
@@ -49,6 +54,15 @@ void resetRunState() {
     CharacterSelect_EG12::instance.reset();
     StaticVariables::soundsEnabled = true;
     StaticVariables::MaxLevels = 0;
+    Singleton_Cls::Instance().Sound_Mode = 0;
+    Singleton_Cls::Instance().quality_Integer = 0;
+
+    // Time Attack and the countdown fights.
+    FreeModeChoice::reset();
+    MainScript::targetTime = 0.f;
+    TimeController::isTimeOver = false;
+    TimeController::isGamePaused = false;
+    startmission::again = false;
 
     // Decoration.
     lightEnabler::lightAlter = false;

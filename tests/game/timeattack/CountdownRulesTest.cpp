@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/GameTypes.h"
+#include "game/RunState.h"
 #include "game/core/PrefKeys.h"
 #include "game/flow/GameDialogs.h"
 #include "game/shell/Level_Selection_Script.h"
@@ -24,13 +25,13 @@ struct CountdownWorld {
     engine::World world{{std::string(KA_SOURCE_DIR) + "/tests/game/timeattack/fixtures/assets", 1}};
 
     CountdownWorld() {
-        resetTimeAttackState();
+        game::resetRunState();
         game::registerGameTypes();
         world.emplace<engine::InputSystem>();
         world.emplace<engine::UiSystem>(world);
         world.loadSceneNow("Countdown");
     }
-    ~CountdownWorld() { resetTimeAttackState(); }
+    ~CountdownWorld() { game::resetRunState(); }
     void frame() { world.runFrame(1.0 / 60); }
     void seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60); ++i) frame();
