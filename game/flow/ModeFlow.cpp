@@ -25,8 +25,11 @@ void ModeFlow::onDestroy() {
 }
 
 void ModeFlow::onFrame() {
-    const auto* waves = world().find<EnemyWaveSystem>();
-    if (!waves || !waveLabel) return;
+    // No label, no search: the gym has no waves. The brawl's wave system is found once.
+    if (!waveLabel) return;
+    if (!waves_) waves_ = world().find<EnemyWaveSystem>();
+    const EnemyWaveSystem* waves = waves_.get();
+    if (!waves) return;
     const int count = static_cast<int>(waves->EnemyWaves.size());
     const int current = std::clamp(waves->currentWave + 1, 1, std::max(count, 1));
     // The text changes a few times a brawl: only then is it written.

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class EnemyWaveSystem;
 class UIManager_agwrhone;
 
 class ModeFlow : public engine::Component {
@@ -49,6 +50,7 @@ private:
     UIManager_agwrhone* screens();
 
     Health_agwrhone::OnHealthChange::Token healthToken_ = 0;
+    engine::Ref<EnemyWaveSystem> waves_;  // whose running wave the label shows
     int shownWave_ = -1;
     int shownWaves_ = -1;
     bool paused_ = false;
