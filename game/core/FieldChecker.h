@@ -61,6 +61,11 @@ public:
         if (v.size() < minimum) fail(join(path, key), "expected at least " + std::to_string(minimum) + " entries");
         return v;
     }
+    bool flag(const engine::Json& object, const std::string& path, const std::string& key) const {
+        const engine::Json& v = member(object, path, key);
+        if (!v.is_boolean()) fail(join(path, key), "expected true or false");
+        return v.get<bool>();
+    }
     std::string colour(const engine::Json& object, const std::string& path, const std::string& key) const {
         const std::string c = string(object, path, key);
         const bool ok = c.size() == 7 && c[0] == '#' &&
@@ -102,5 +107,15 @@ private:
     std::string file_;
     const FighterBase& base_;
 };
+
+// The right hand's bone under a fighter's root: where its weapon goes.
+inline constexpr const char* kHandPath = "/Model/Root/Lift/Hips/Spine/Chest/UpperArmR/LowerArmR/HandR";
+
+// The component of that type on a template document's root object, or nullptr.
+inline engine::Json* rootComponent(engine::Json& doc, const std::string& type) {
+    for (engine::Json& comp : doc["root"]["components"])
+        if (comp.value("type", std::string()) == type) return &comp;
+    return nullptr;
+}
 
 }  // namespace game

@@ -25,7 +25,6 @@ const std::set<std::string> kLimbBones = {"Hips",      "Spine",     "Chest",    
 const std::vector<std::string> kColourSlots = {"face", "body", "hair", "top", "shorts", "trim", "gloves", "shoes", "eyes"};
 const std::set<std::string> kShapes = {"Box", "Sphere", "Capsule", "Cylinder", "Cone", "Torus"};
 const std::set<std::string> kRosters = {"Superheros", "Robot"};
-constexpr const char* kHandPath = "/Model/Root/Lift/Hips/Spine/Chest/UpperArmR/LowerArmR/HandR";
 
 // One attack record as the combat code reads it; unknown or mistyped fields are refused here
 // rather than when the fighter first steps into the ring.
@@ -40,11 +39,8 @@ Json readAttack(const FieldChecker& c, const Json& attack, const std::string& pa
     out["hitSFX"] = c.sound(attack, path, "hitSFX");
     for (const char* key : {"duration", "comboResetTime", "CollSize", "collDistance", "collHeight"})
         if (attack.contains(key)) out[key] = c.number(attack, path, key, 0.0, 100.0);
-    for (const char* key : {"knockDown", "slowMotionEffect", "DefenceOverride", "isGroundAttack"}) {
-        if (!attack.contains(key)) continue;
-        if (!attack.at(key).is_boolean()) c.fail(FieldChecker::join(path, key), "expected true or false");
-        out[key] = attack.at(key);
-    }
+    for (const char* key : {"knockDown", "slowMotionEffect", "DefenceOverride", "isGroundAttack"})
+        if (attack.contains(key)) out[key] = c.flag(attack, path, key);
     return out;
 }
 
@@ -90,10 +86,7 @@ std::vector<AddedPart> readParts(const FieldChecker& c, const Json& file, const 
         Json material = {{"color", colour}, {"specular", p.contains("specular") ? c.number(p, path, "specular", 0, 1) : 0.3}};
         if (p.contains("glow")) material["emissive"] = glowOf(colour, c.number(p, path, "glow", 0, 4));
         mesh["material"] = material;
-        if (p.contains("shadows")) {
-            if (!p.at("shadows").is_boolean()) c.fail(path + ".shadows", "expected true or false");
-            if (!p.at("shadows").get<bool>()) mesh["castShadows"] = false;
-        }
+        if (p.contains("shadows") && !c.flag(p, path, "shadows")) mesh["castShadows"] = false;
         parts.push_back({bone, std::move(mesh)});
     }
     return parts;
@@ -134,12 +127,6 @@ void dressBone(Json& node, const std::map<std::string, std::string>& palette, do
     if (components.empty()) node.erase("components");
     if (node.contains("children"))
         for (Json& child : node["children"]) dressBone(child, palette, width, parts);
-}
-
-Json* rootComponent(Json& fighter, const std::string& type) {
-    for (Json& comp : fighter["root"]["components"])
-        if (comp.value("type", std::string()) == type) return &comp;
-    return nullptr;
 }
 
 }  // namespace

@@ -11,18 +11,9 @@ using engine::Json;
 
 const std::set<std::string> kTactics = {"ENGAGE", "KEEPCLOSEDISTANCE", "KEEPMEDIUMDISTANCE", "KEEPFARDISTANCE",
                                         "STANDSTILL"};
-constexpr const char* kHandPath = "/Model/Root/Lift/Hips/Spine/Chest/UpperArmR/LowerArmR/HandR";
-
+// An optional switch: off unless the entry says otherwise.
 bool flag(const FieldChecker& c, const Json& entry, const std::string& path, const std::string& key) {
-    if (!entry.contains(key)) return false;
-    if (!entry.at(key).is_boolean()) c.fail(FieldChecker::join(path, key), "expected true or false");
-    return entry.at(key).get<bool>();
-}
-
-Json* componentOf(Json& doc, const std::string& type) {
-    for (Json& comp : doc["root"]["components"])
-        if (comp.value("type", std::string()) == type) return &comp;
-    return nullptr;
+    return entry.contains(key) && c.flag(entry, path, key);
 }
 
 // The fighter's file in the level's colours: slots repainted, and its parts' colours swapped.
@@ -67,8 +58,8 @@ LevelBuild readLevel(const FieldChecker& c, const Json& entry, int level, const 
     out.model = buildFighterModel(recoloured(c, *fighter, entry, path), shownAs, base);
     out.opponent = base.opponent;
     out.opponent["root"]["name"] = ident;
-    Json* ai = componentOf(out.opponent, "EnemyAI");
-    Json* health = componentOf(out.opponent, "Health_agwrhone");
+    Json* ai = rootComponent(out.opponent, "EnemyAI");
+    Json* health = rootComponent(out.opponent, "Health_agwrhone");
     if (!ai || !health) c.fail("", "the shared opponent template lacks its AI or health");
     (*health)["MaxHp"] = (*health)["CurrentHp"] = c.whole(entry, path, "health", 1, 1000);
     (*ai)["enemyName"] = c.string(entry, path, "name");
