@@ -101,6 +101,8 @@ void RenderSystem::render(World& world) {
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
     // The UI rewrites the list every frame, reusing its buffers; it is not cleared here.
     stats_.uiTriangles = ui_->draw(targets_.outputFramebuffer(), stats_.drawCalls);
+    // A frame's lines are gone after it, also when no 3D view was drawn to show them.
+    if (auto* lines = world.get<DebugLines>()) lines->clear();
     targets_.presentToWindow();
     window_->swapBuffers();
     drewFrame_ = true;
@@ -114,7 +116,6 @@ void RenderSystem::drawDebugLines(World& world, const Camera& camera) {
     glViewport(0, 0, size.x, size.y);
     const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
     stats_.drawCalls += debugLines_->draw(*lines, camera.viewProjection(aspect));
-    lines->clear();
 }
 
 Image RenderSystem::readFrame() const {

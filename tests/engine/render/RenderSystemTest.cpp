@@ -15,6 +15,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -395,6 +396,19 @@ TEST_F(RenderSystemTest, ASeeThroughFullScreenQuadLeavesTheSceneDrawn) {
     for (engine::UiVertex& v : ui.front().vertices) v.color.a = 0.5f;
     scene.world.runFrame(1.0 / 60);
     EXPECT_GT(scene.renderer->stats().partsDrawn, 0);
+}
+
+// Debug lines last one frame, also one whose 3D view a full-screen UI hides.
+TEST_F(RenderSystemTest, DebugLinesAreGoneAfterAFrameThatHidTheScene) {
+    SceneFixture scene(engine::GlApi::Desktop33, 0);
+    scene.world.get<engine::UiDrawList>()->commands() =
+        menuLayers(glm::ivec2(scene.renderer->window().drawableSize()), {0.9f, 0.1f, 0.1f, 0.5f}, "PAUSED");
+    auto* lines = scene.world.get<engine::DebugLines>();
+    ASSERT_NE(lines, nullptr);
+    lines->box(glm::vec3(0.f), glm::vec3(1.f), glm::quat(1.f, 0.f, 0.f, 0.f), glm::vec4(1.f));
+    scene.world.runFrame(1.0 / 60);
+    EXPECT_EQ(scene.renderer->stats().partsDrawn, 0);
+    EXPECT_TRUE(lines->empty());
 }
 
 TEST_F(RenderSystemTest, TheScreenFollowsTheWindowSize) {
