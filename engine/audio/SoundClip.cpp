@@ -20,7 +20,7 @@ SoundClip SoundClip::load(const AudioDevice& device, const std::filesystem::path
     const std::string where = file.string();
     std::string problem;
     const std::optional<std::string> bytes = readWholeFile(file, kMaxSoundFileBytes, problem);
-    if (!bytes) throw AudioError(where + (problem == "file not found" ? ": no such sound file" : ": " + problem));
+    if (!bytes) throw AudioError(where + (problem == kFileNotFound ? ": no such sound file" : ": " + problem));
     const DecodedSound sound = decodeSound(*bytes, file.extension().string(), where);
     return fromSamples(device, file.stem().string(), sound.samples, sound.channels, sound.sampleRate);
 }

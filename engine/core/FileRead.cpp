@@ -20,7 +20,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) {
-        problem = "file not found";
+        problem = kFileNotFound;
         return std::nullopt;
     }
     if (std::filesystem::is_directory(status)) {

@@ -6,11 +6,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
-// The whole file, or nothing with `problem` saying why: not found, not a regular file (a
-// folder, a device, a pipe), larger than maxBytes, or a read error.
+// `problem` when there is nothing at the path: callers that word that case their own way
+// compare against it.
+inline constexpr std::string_view kFileNotFound = "file not found";
+
+// The whole file, or nothing with `problem` saying why: not found (kFileNotFound), not a
+// regular file (a folder, a device, a pipe), larger than maxBytes, or a read error.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                                          std::string& problem);
 

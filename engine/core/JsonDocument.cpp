@@ -233,7 +233,7 @@ JsonDocument JsonDocument::parse(std::string text, std::string fileName) {
 JsonDocument JsonDocument::load(const std::filesystem::path& path, const std::string& displayName) {
     std::string problem;
     std::optional<std::string> text = readWholeFile(path, kMaxFileBytes, problem);
-    if (!text) throw LoadError(displayName, {}, "", problem == "file not found" ? "cannot open file" : problem);
+    if (!text) throw LoadError(displayName, {}, "", problem == kFileNotFound ? "cannot open file" : problem);
     return parse(std::move(*text), displayName);
 }
 

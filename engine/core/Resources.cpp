@@ -64,7 +64,7 @@ std::optional<std::string> Resources::text(std::string_view name) {
     auto value = cached<std::string>("text/" + std::string(name), [&]() -> std::shared_ptr<const std::string> {
         std::string problem;
         std::optional<std::string> text = readWholeFile(pathOf("text", name, ".txt"), kMaxTextBytes, problem);
-        if (!text && problem != "file not found")
+        if (!text && problem != kFileNotFound)
             throw LoadError(displayName("text", name, ".txt"), {}, "", problem);
         if (!text) return nullptr;
         return std::make_shared<std::string>(std::move(*text));

@@ -126,7 +126,7 @@ InputScript InputScript::load(const std::filesystem::path& path) {
     std::optional<std::string> text = readWholeFile(path, kMaxFileBytes, problem);
     if (!text)
         throw LoadError(path.string(), {}, "",
-                        problem == "file not found" ? "cannot open the input script" : "the input script " + problem);
+                        problem == kFileNotFound ? "cannot open the input script" : "the input script " + problem);
     return parse(*text, path.string());
 }
 

@@ -124,7 +124,7 @@ Image decodePng(std::string_view bytes, const std::string& where) {
 Image loadImage(const std::filesystem::path& file) {
     std::string problem;
     const std::optional<std::string> bytes = readWholeFile(file, kMaxImageFileBytes, problem);
-    if (!bytes) throw RenderError("image '" + file.string() + "': " + (problem == "file not found" ? "no such file" : problem));
+    if (!bytes) throw RenderError("image '" + file.string() + "': " + (problem == kFileNotFound ? "no such file" : problem));
     return decodePng(*bytes, file.string());
 }
 
