@@ -52,6 +52,14 @@ void UiLayerCache::drop() {
 }
 
 UiLayerCache::Plan UiLayerCache::plan(const UiDrawList& list, std::size_t start, bool coversScreen, glm::ivec2 size) {
+    if (!coversScreen) {
+        // Nothing is kept over the 3D view: the HUD of a fight is not hashed frame after frame.
+        drop();
+        lastHashes_.clear();
+        lastCommon_ = 0;
+        stableFrames_ = 0;
+        return {};
+    }
     const auto& commands = list.commands();
     hashes_.clear();
     for (std::size_t i = start; i < commands.size(); ++i) hashes_.push_back(hashOf(commands[i]));
@@ -64,14 +72,14 @@ UiLayerCache::Plan UiLayerCache::plan(const UiDrawList& list, std::size_t start,
     lastHashes_.assign(hashes_.begin(), hashes_.end());
 
     Plan plan;
-    if (!coversScreen || size != size_) drop();
+    if (size != size_) drop();
     if (valid_ && cachedHashes_.size() <= hashes_.size() &&
         std::equal(cachedHashes_.begin(), cachedHashes_.end(), hashes_.begin())) {
         plan.cached = cachedHashes_.size();
         return plan;
     }
     drop();
-    if (coversScreen && stableFrames_ >= kStableFrames) {
+    if (stableFrames_ >= kStableFrames) {
         cachedHashes_.assign(hashes_.begin(), hashes_.begin() + static_cast<std::ptrdiff_t>(common));
         valid_ = true;
         plan.cached = common;
