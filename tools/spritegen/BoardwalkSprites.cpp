@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "tools/spritegen/Lettering.h"
 #include "tools/spritegen/Palette.h"
 #include "tools/spritegen/Recipes.h"
 
@@ -89,24 +90,16 @@ void door(Canvas& c, glm::vec2 at, glm::vec2 half, bool shutter) {
     }
 }
 
-// A painted sign board: a band of colour with block letters drawn as bars, readable as
-// lettering from the fight without any font.
-void sign(Canvas& c, glm::vec2 at, float halfWidth, Colour board, Colour paint, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> glyph(0, 3);
+// A painted sign board: a band of colour with the firm's name in block capitals, a thin
+// rule above and below and the paint's shadow on the board.
+void sign(Canvas& c, glm::vec2 at, float halfWidth, const char* words, Colour board, Colour paint) {
     c.fill(box(at + glm::vec2(4, 6), {halfWidth, 30.f}, 6.f), withAlpha(pal::ink, 0.35f));
     c.fill(box(at, {halfWidth, 30.f}, 6.f), board);
     c.fill(box(at, {halfWidth - 6.f, 24.f}, 4.f), withAlpha(pal::white, 0.08f));
-    for (float x = at.x - halfWidth + 28.f; x < at.x + halfWidth - 24.f; x += 34.f) {
-        // A letter: a stem and one of four shapes beside it.
-        c.fill(box({x - 8.f, at.y}, {3.5f, 15.f}), paint);
-        switch (glyph(rng)) {
-            case 0: c.fill(box({x, at.y - 12.f}, {10.f, 3.5f}), paint); c.fill(box({x, at.y + 12.f}, {10.f, 3.5f}), paint); break;
-            case 1: c.fill(box({x + 8.f, at.y}, {3.5f, 15.f}), paint); c.fill(box({x, at.y}, {8.f, 3.f}), paint); break;
-            case 2: c.fill(ring({x + 2.f, at.y}, 11.f, 3.5f), paint); break;
-            default: c.fill(segment({x - 6.f, at.y - 14.f}, {x + 10.f, at.y + 14.f}, 3.5f), paint); break;
-        }
-    }
+    for (const float y : {-23.f, 23.f}) c.fill(box(at + glm::vec2(0.f, y), {halfWidth - 14.f, 1.5f}), withAlpha(paint, 0.7f));
+    const Sdf text = lettering(words, at, 30.f, 2.f * halfWidth - 48.f);
+    c.fill(text, withAlpha(pal::ink, 0.3f), 2.5f);  // the paint's shadow on the board
+    c.fill([&](glm::vec2 p) { return text(p - glm::vec2(1.5f, -1.5f)); }, paint);
 }
 
 struct Front {
@@ -114,6 +107,7 @@ struct Front {
     Wall wall;
     Colour base;
     bool shutter;
+    const char* signWords;
     Colour signBoard, signPaint;
     unsigned seed;
 };
@@ -129,7 +123,7 @@ void facade(const std::filesystem::path& out, const Front& f) {
     door(c, {kW / 2.f, 390.f}, {150.f, 112.f}, f.shutter);
     window(c, {150.f, 380.f}, {48.f, 44.f}, u(rng) < 0.5f);
     window(c, {kW - 150.f, 380.f}, {48.f, 44.f}, u(rng) < 0.5f);
-    sign(c, {kW / 2.f, 238.f}, 230.f, f.signBoard, f.signPaint, f.seed + 1);
+    sign(c, {kW / 2.f, 238.f}, 230.f, f.signWords, f.signBoard, f.signPaint);
     // A downpipe at one end.
     c.fill(box({kW - 26.f, kH / 2.f}, {7.f, kH / 2.f}), hex(0x3c4048));
     c.fill(box({kW - 26.f, kH / 2.f}, {2.f, kH / 2.f}), withAlpha(pal::white, 0.15f));
@@ -140,11 +134,11 @@ void facade(const std::filesystem::path& out, const Front& f) {
 
 void makeBoardwalk(const std::filesystem::path& out) {
     const Front fronts[] = {
-        {"boardwalk_front_brick.png", Wall::Brick, hex(0x9a4c38), true, hex(0x1e3b5c), pal::goldLight, 3},
-        {"boardwalk_front_metal.png", Wall::Metal, hex(0x5f7384), true, hex(0xb3261e), pal::white, 5},
-        {"boardwalk_front_timber.png", Wall::Timber, hex(0xa8945e), false, hex(0x20402c), hex(0xf4e3b0), 9},
-        {"boardwalk_front_plum.png", Wall::Brick, hex(0x6d4c70), false, hex(0xe8b23a), hex(0x2a1600), 13},
-        {"boardwalk_front_green.png", Wall::Metal, hex(0x4f7a5c), true, hex(0xf0f0f0), hex(0x1a2440), 17},
+        {"boardwalk_front_brick.png", Wall::Brick, hex(0x9a4c38), true, "HARBOUR FREIGHT", hex(0x1e3b5c), pal::goldLight, 3},
+        {"boardwalk_front_metal.png", Wall::Metal, hex(0x5f7384), true, "PIER 7 COLD STORE", hex(0xb3261e), pal::white, 5},
+        {"boardwalk_front_timber.png", Wall::Timber, hex(0xa8945e), false, "FISH MARKET", hex(0x20402c), hex(0xf4e3b0), 9},
+        {"boardwalk_front_plum.png", Wall::Brick, hex(0x6d4c70), false, "SHIP CHANDLERS", hex(0xe8b23a), hex(0x2a1600), 13},
+        {"boardwalk_front_green.png", Wall::Metal, hex(0x4f7a5c), true, "BOAT REPAIRS", hex(0xf0f0f0), hex(0x1a2440), 17},
     };
     for (const Front& f : fronts) facade(out, f);
 }

@@ -1,0 +1,3 @@
+// The font rasteriser of stb, compiled once.
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
