@@ -40,7 +40,6 @@ DebugLineRenderer::DebugLineRenderer(GlApi api)
 
 int DebugLineRenderer::draw(const DebugLines& lines, const glm::mat4& viewProjection) {
     if (lines.empty()) return 0;
-    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -48,11 +47,22 @@ int DebugLineRenderer::draw(const DebugLines& lines, const glm::mat4& viewProjec
     program_.use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(vertexArray_.id());
-    vertices_.upload(lines.vertices().data(), lines.vertices().size() * sizeof(DebugLines::Vertex));
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.vertices().size()));
+    // A line on a surface must not flicker in and out of it: equal depth passes.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    int calls = drawList(lines.vertices(DebugLines::Depth::Tested));
+    glDisable(GL_DEPTH_TEST);
+    calls += drawList(lines.vertices(DebugLines::Depth::OverScene));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
+    return calls;
+}
+
+int DebugLineRenderer::drawList(const std::vector<DebugLines::Vertex>& list) {
+    if (list.empty()) return 0;
+    vertices_.upload(list.data(), list.size() * sizeof(DebugLines::Vertex));
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(list.size()));
     return 1;
 }
 
