@@ -14,6 +14,7 @@ LogState& state() {
 }
 }  // namespace
 
+void Log::debug(std::string_view text) { write(LogLevel::Debug, text); }
 void Log::info(std::string_view text) { write(LogLevel::Info, text); }
 void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
@@ -36,6 +37,7 @@ void Log::removeSink(LogSink* sink) {
 
 std::string Log::format(const LogLine& line) {
     std::string out = "[" + std::to_string(line.frame) + "] ";
+    if (line.level == LogLevel::Debug) out += "debug: ";
     if (line.level == LogLevel::Warning) out += "warning: ";
     if (line.level == LogLevel::Error) out += "error: ";
     out += line.text;

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines (traces for developers) go only to sinks that ask for them.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     std::uint64_t frame = 0;
@@ -26,6 +27,7 @@ public:
 
 class Log {
 public:
+    static void debug(std::string_view text);
     static void info(std::string_view text);
     static void warning(std::string_view text);
     static void error(std::string_view text);
@@ -38,7 +40,7 @@ public:
     static void addSink(LogSink* sink);
     static void removeSink(LogSink* sink);
 
-    // "[12] text", "[12] warning: text", "[12] error: text": the message text is kept verbatim.
+    // "[12] text", "[12] debug: text", "[12] warning: text", "[12] error: text": the message text is kept verbatim.
     static std::string format(const LogLine& line);
 };
 

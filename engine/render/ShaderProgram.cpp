@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/RenderError.h"
+#include "engine/render/ShaderProgramCache.h"
 
 namespace engine {
 
@@ -45,16 +46,20 @@ ShaderProgram::ShaderProgram(std::string_view name, GlApi api, std::string_view 
                              std::string_view fragmentSource, std::string_view defines)
     : program_(GlObject::create(GlKind::Program)) {
     const std::string head = prelude(api) + std::string(defines);
-    const GlObject vertex = compile(name, GL_VERTEX_SHADER, head + std::string(vertexSource));
-    const GlObject fragment = compile(name, GL_FRAGMENT_SHADER, head + std::string(fragmentSource));
-    glAttachShader(program_.id(), vertex.id());
-    glAttachShader(program_.id(), fragment.id());
-    glLinkProgram(program_.id());
-    GLint ok = 0;
-    glGetProgramiv(program_.id(), GL_LINK_STATUS, &ok);
-    if (!ok) throw RenderError("shader '" + std::string(name) + "' does not link: " + infoLog(program_.id(), true));
-    glDetachShader(program_.id(), vertex.id());
-    glDetachShader(program_.id(), fragment.id());
+    const std::string vertexText = head + std::string(vertexSource);
+    const std::string fragmentText = head + std::string(fragmentSource);
+    ShaderProgramCache::build(program_.id(), vertexText, fragmentText, [&] {
+        const GlObject vertex = compile(name, GL_VERTEX_SHADER, vertexText);
+        const GlObject fragment = compile(name, GL_FRAGMENT_SHADER, fragmentText);
+        glAttachShader(program_.id(), vertex.id());
+        glAttachShader(program_.id(), fragment.id());
+        glLinkProgram(program_.id());
+        GLint ok = 0;
+        glGetProgramiv(program_.id(), GL_LINK_STATUS, &ok);
+        if (!ok) throw RenderError("shader '" + std::string(name) + "' does not link: " + infoLog(program_.id(), true));
+        glDetachShader(program_.id(), vertex.id());
+        glDetachShader(program_.id(), fragment.id());
+    });
 }
 
 }  // namespace engine

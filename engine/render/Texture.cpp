@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/MipChain.h"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,7 @@ Texture Texture::fromImage(const Image& image) {
     glBindTexture(GL_TEXTURE_2D, t.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipChain::upload(image);
     return t;
 }
 

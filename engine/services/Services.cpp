@@ -9,7 +9,10 @@
 namespace engine {
 
 InstalledServices installServices(World& world, const ServicesOptions& options) {
-    ServicesConfig config = ServicesConfig::load(options.configFile, "assets/services.json");
+    return installServices(world, ServicesConfig::load(options.configFile, "assets/services.json"), options);
+}
+
+InstalledServices installServices(World& world, ServicesConfig config, const ServicesOptions& options) {
     if (!options.configUrl.empty()) config.remoteConfig.endpoint = options.configUrl;
     if (!options.analyticsUrl.empty()) config.analytics.endpoint = options.analyticsUrl;
 

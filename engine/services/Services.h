@@ -32,5 +32,7 @@ struct InstalledServices {
 
 // Throws LoadError for a malformed services configuration.
 InstalledServices installServices(World& world, const ServicesOptions& options);
+// With the configuration already read (options.configFile is not read again).
+InstalledServices installServices(World& world, ServicesConfig config, const ServicesOptions& options);
 
 }  // namespace engine
