@@ -17,6 +17,7 @@ inline constexpr const char* SoundValue = "Sound_Value";          // int: 0 soun
 inline constexpr const char* LevelToLoad = "Level_To_Load";       // int: unlocked levels, 1..10
 inline constexpr const char* LevelMode = "Level_Mode";            // int: 1 level mode, 2 free mode
 inline constexpr const char* LevelOpen = "LevelOpen";             // int: last completed countdown scene
+inline constexpr const char* TrainingLab = "TrainingLab";         // int: 1 puts the training lab in every fight
 
 // Written from the remote configuration at start-up.
 inline constexpr const char* ShowAdAfterLevel = "ShowAdAfterLevel";  // string holding a decimal integer

@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Describe.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"
 
@@ -21,7 +22,14 @@ void TrainingDummy::describe(engine::Describe<TrainingDummy>& d) {
         .field("guard", &TrainingDummy::guard)
         .field("blockSFX", &TrainingDummy::blockSFX)
         .field("stringGap", &TrainingDummy::stringGap)
-        .method("Recover", &TrainingDummy::Recover);
+        .field("PunchCombo", &TrainingDummy::PunchCombo)
+        .field("KickCombo", &TrainingDummy::KickCombo)
+        .field("walkSpeed", &TrainingDummy::walkSpeed)
+        .field("depthSpeed", &TrainingDummy::depthSpeed)
+        .field("hitZRange", &TrainingDummy::hitZRange)
+        .method("Recover", &TrainingDummy::Recover)
+        .method("Ready", &TrainingDummy::Ready)
+        .method("CheckForHit", &TrainingDummy::CheckForHit);
 }
 
 void TrainingDummy::onStart() {
@@ -29,11 +37,10 @@ void TrainingDummy::onStart() {
     if (!rb) rb = component<engine::RigidBody>();
 }
 
-DIRECTION TrainingDummy::faceAttacker(const DamageObject& d) {
-    const engine::Object* attacker = d.inflictor.get();
-    if (!attacker) return animator ? animator->currentDirection : DIRECTION::Right;
-    // Face the attacker: Left looks towards +x. The root's forward is turned to (0, 0, −facing).
-    const bool attackerAtLargerX = attacker->transform().position().x > transform().position().x;
+DIRECTION TrainingDummy::face(const engine::Object* other) {
+    if (!other) return animator ? animator->currentDirection : DIRECTION::Right;
+    // Left looks towards +x. The root's forward is turned to (0, 0, −facing).
+    const bool attackerAtLargerX = other->transform().position().x > transform().position().x;
     const DIRECTION facing = attackerAtLargerX ? DIRECTION::Left : DIRECTION::Right;
     transform().setRotation(facing == DIRECTION::Left ? glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f))
                                                       : glm::quat(1.f, 0.f, 0.f, 0.f));
@@ -46,6 +53,7 @@ bool TrainingDummy::blocks(const DamageObject& d) {
     const bool inString = now - lastBlowAt_ < stringGap;
     lastBlowAt_ = now;
     if (d.DefenceOverride || state == UNITSTATE::KNOCKDOWNGROUNDED) return false;
+    if (state == UNITSTATE::DEFEND && blockHeld_) return true;
     switch (guard) {
         case DUMMYGUARD::STAND: return false;
         case DUMMYGUARD::BLOCKALL: return true;
@@ -59,8 +67,10 @@ void TrainingDummy::Hit(const DamageObject& d) {
     auto* a = animator.get();
     if (state == UNITSTATE::KNOCKDOWN || state == UNITSTATE::STANDUP || state == UNITSTATE::GROUNDHIT) return;
     if (state == UNITSTATE::KNOCKDOWNGROUNDED && !d.isGroundAttack) return;
+    forgetWalk();
+    queued_ = UNITSTATE::IDLE;
     if (blocks(d)) {
-        faceAttacker(d);
+        face(d.inflictor.get());
         cancelCalls();
         state = UNITSTATE::DEFEND;
         GlobalAudioPlayer::PlaySFXAtPosition(blockSFX, transform().position() + glm::vec3(0.f, 1.f, 0.f));
@@ -86,7 +96,7 @@ void TrainingDummy::Hit(const DamageObject& d) {
         startSequence(groundHit(), "groundHit");
         return;
     }
-    const DIRECTION facing = faceAttacker(d);
+    const DIRECTION facing = face(d.inflictor.get());
     if (d.knockDown || spent) {
         stopAllSequences();
         startSequence(knockDown(facing), "knockDown");

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
@@ -12,9 +13,11 @@
 #include "game/core/Health_agwrhone.h"
 #include "game/core/InputManager.h"
 #include "game/core/PlayerCombat.h"
+#include "game/core/PlayerMovement.h"
 #include "game/core/UnitAnimator.h"
 #include "game/flow/AttackPhases.h"
-#include "game/opponents/Opponents_EG12.h"
+#include "game/flow/LabSwitch.h"
+#include "game/opponents/EnemyManager.h"
 
 namespace game {
 
@@ -68,6 +71,10 @@ void TrainingLab::describe(engine::Describe<TrainingLab>& d) {
         .field("comboText", &TrainingLab::comboText)
         .field("inputText", &TrainingLab::inputText)
         .field("dummyText", &TrainingLab::dummyText)
+        .field("dummyPanel", &TrainingLab::dummyPanel)
+        .field("recordText", &TrainingLab::recordText)
+        .field("recordLabel", &TrainingLab::recordLabel)
+        .field("playLabel", &TrainingLab::playLabel)
         .field("damageNumbers", &TrainingLab::damageNumbers)
         .field("dummy", &TrainingLab::dummy)
         .field("toggleKey", &TrainingLab::toggleKey)
@@ -79,7 +86,9 @@ void TrainingLab::describe(engine::Describe<TrainingLab>& d) {
         .method("DummyStand", &TrainingLab::DummyStand)
         .method("DummyBlockAll", &TrainingLab::DummyBlockAll)
         .method("DummyBlockAfterFirst", &TrainingLab::DummyBlockAfterFirst)
-        .method("DummyRandom", &TrainingLab::DummyRandom);
+        .method("DummyRandom", &TrainingLab::DummyRandom)
+        .method("DummyRecord", &TrainingLab::DummyRecord)
+        .method("DummyPlay", &TrainingLab::DummyPlay);
 }
 
 void TrainingLab::onStart() {
@@ -87,10 +96,15 @@ void TrainingLab::onStart() {
     floating_.assign(damageNumbers.size(), {});
     for (auto& number : damageNumbers)
         if (auto* t = number.get()) t->object().setActive(false);
-    show(startOn);
+    // The dummy's controls only where there is a dummy (the gym, not a fight).
+    if (auto* p = dummyPanel.get()) p->setActive(dummy.get() != nullptr);
+    show(startOn || LabSwitch::isOn(world()));
 }
 
-void TrainingLab::onDestroy() { show(false); }
+void TrainingLab::onDestroy() {
+    recording_.stop();
+    show(false);
+}
 
 void TrainingLab::Toggle() { show(!shown_); }
 
@@ -110,6 +124,8 @@ void TrainingLab::show(bool on) {
         shownCombo_ = -1;
         writeInputs();
         writeGuard();
+        shownTenths_ = -1;
+        writeRecording();
         return;
     }
     Health_agwrhone::onHealthChange.unsubscribe(healthToken_);
@@ -117,10 +133,14 @@ void TrainingLab::show(bool on) {
     healthToken_ = inputToken_ = 0;
     for (std::size_t i = 0; i < damageNumbers.size(); ++i)
         if (auto* t = damageNumbers[i].get()) t->object().setActive(false);
+    // Recording needs the panel; a playback goes on behind a closed overlay.
+    if (recording_.mode() == DummyRecording::Mode::Recording) recording_.stop();
+    if (controllingDummy_) controlDummy(false);
 }
 
 void TrainingLab::onFrame() {
     if (const auto* input = world().get<engine::InputSystem>(); input && input->keyDown(toggleKey)) Toggle();
+    if (recording_.mode() != DummyRecording::Mode::Stopped) stepDummy();
     if (!shown_) return;
     const double now = world().time().gameTime();
     refreshFighter();
@@ -170,22 +190,44 @@ void TrainingLab::drawWires(double now) {
     auto* lines = drawBoxes ? world().get<engine::DebugLines>() : nullptr;
     if (!lines) return;  // no 3D view to draw in
     static const glm::vec4 kHurt(0.25f, 1.f, 0.45f, 0.9f);
-    static const glm::vec4 kHit(1.f, 0.2f, 0.15f, 1.f);
-    engine::Object* fighter = playerFighter();
-    engine::Object* opponent = dummy ? &dummy->object() : Opponents_EG12::Opponent.get();
-    for (engine::Object* body : {fighter, opponent}) {
+    const auto drawCapsule = [&](engine::Object* body) {
         const auto* capsule = body ? body->component<engine::CapsuleCollider>() : nullptr;
-        if (!capsule || !body->activeInHierarchy()) continue;
+        if (!capsule || !body->activeInHierarchy()) return;
         const glm::vec3 centre = body->transform().position() + capsule->centre;
         lines->capsule(centre - glm::vec3(0.f, capsule->height * 0.5f, 0.f), capsule->radius, capsule->height, kHurt);
-    }
-    const auto* combat = fighter ? fighter->component<PlayerCombat>() : nullptr;
-    if (!combat || !shownAttack_ || !phases_) return;
-    const double frame = (now - combat->lastAttackTime) * AttackPhases::kFramesPerSecond;
-    const int shownFrames = std::max(phases_->active, kMinBoxFrames);
-    if (frame < phases_->startup || frame >= phases_->startup + shownFrames) return;
+    };
+    drawCapsule(playerFighter());
+    if (auto* d = dummy.get()) drawCapsule(&d->object());
+    for (const engine::ObjectRef& opponent : EnemyManager::enemyList) drawCapsule(opponent.get());
+    drawHitBoxes(*lines, now);
+}
+
+// A blow's box from the end of its start-up through its active frames (kept a few frames,
+// so that the eye catches a one-frame blow): the player's, and the dummy's recorded blows.
+void TrainingLab::drawHitBoxes(engine::DebugLines& lines, double now) {
+    static const glm::vec4 kHit(1.f, 0.2f, 0.15f, 1.f);
+    const auto live = [&](const AttackPhases& phases, double startedAt) {
+        const double frame = (now - startedAt) * AttackPhases::kFramesPerSecond;
+        return frame >= phases.startup && frame < phases.startup + std::max(phases.active, kMinBoxFrames);
+    };
+    // Twice, a hair apart: one-pixel lines are lost against the crowd.
+    const auto drawBox = [&](const glm::vec3& centre, const glm::vec3& half) {
+        lines.box(centre, half, glm::quat(1.f, 0.f, 0.f, 0.f), kHit);
+        lines.box(centre, half + glm::vec3(0.012f), glm::quat(1.f, 0.f, 0.f, 0.f), kHit);
+    };
     glm::vec3 centre, half;
-    if (combat->hitBox(centre, half)) lines->box(centre, half, glm::quat(1.f, 0.f, 0.f, 0.f), kHit);
+    const auto* combat = playerFighter() ? playerFighter()->component<PlayerCombat>() : nullptr;
+    if (combat && shownAttack_ && phases_ && live(*phases_, combat->lastAttackTime) && combat->hitBox(centre, half))
+        drawBox(centre, half);
+    auto* d = dummy.get();
+    if (!d) return;
+    if (d->attacksStarted() != dummyAttack_) {
+        dummyAttack_ = d->attacksStarted();
+        dummyAttackAt_ = now;
+        const auto* controller = d->animator && d->animator->animator ? d->animator->animator->controller.get() : nullptr;
+        dummyPhases_ = controller ? AttackPhases::of(d->lastAttack, *controller) : std::nullopt;
+    }
+    if (dummyPhases_ && live(*dummyPhases_, dummyAttackAt_) && d->hitBox(centre, half)) drawBox(centre, half);
 }
 
 void TrainingLab::refreshCombo(double now) {
@@ -264,6 +306,94 @@ void TrainingLab::writeInputs() {
 void TrainingLab::setGuard(DUMMYGUARD guard) {
     if (auto* d = dummy.get()) d->guard = guard;
     writeGuard();
+}
+
+void TrainingLab::DummyRecord() {
+    if (!dummy) return;
+    if (recording_.mode() == DummyRecording::Mode::Recording) {
+        recording_.stop();
+        controlDummy(false);
+    } else {
+        recording_.record();
+        controlDummy(true);
+    }
+    writeRecording();
+}
+
+void TrainingLab::DummyPlay() {
+    auto* d = dummy.get();
+    if (!d) return;
+    if (controllingDummy_) controlDummy(false);
+    if (recording_.mode() == DummyRecording::Mode::Playing) {
+        recording_.stop();
+        d->Control({});  // it stands again
+    } else {
+        recording_.play();
+    }
+    writeRecording();
+}
+
+void TrainingLab::controlDummy(bool on) {
+    if (on == controllingDummy_) return;
+    controllingDummy_ = on;
+    live_ = {};
+    engine::Object* fighter = playerFighter();
+    auto* movement = fighter ? fighter->component<PlayerMovement>() : nullptr;
+    auto* combat = fighter ? fighter->component<PlayerCombat>() : nullptr;
+    if (on) {
+        stickToken_ = InputManager::onInputEvent.subscribe([this](glm::vec2 stick) { live_.stick = stick; });
+        pressToken_ = InputManager::onCombatInputEvent.subscribe([this](INPUTACTION action) {
+            live_.punch = live_.punch || action == INPUTACTION::PUNCH;
+            live_.kick = live_.kick || action == INPUTACTION::KICK;
+        });
+        // The player's fighter stops where it stands: its own movement takes the stop, and since
+        // it is switched off before the physics step that would apply it, the body is halted too.
+        if (movement) movement->InputEvent(glm::vec2(0.f));
+        if (auto* body = fighter ? fighter->component<engine::RigidBody>() : nullptr)
+            body->setVelocity({0.f, body->velocity().y, 0.f});
+    } else {
+        InputManager::onInputEvent.unsubscribe(stickToken_);
+        InputManager::onCombatInputEvent.unsubscribe(pressToken_);
+        stickToken_ = pressToken_ = 0;
+        if (auto* d = dummy.get()) d->Control({});
+    }
+    if (movement) movement->setEnabled(!on);
+    if (combat) combat->setEnabled(!on);
+}
+
+void TrainingLab::stepDummy() {
+    auto* d = dummy.get();
+    if (!d) {
+        recording_.stop();
+        return;
+    }
+    live_.block = InputManager::isDefendKeyDown();
+    if (const ControlFrame* frame = recording_.step(live_)) d->Control(*frame);
+    // Presses count once; the stick comes again with the next movement event.
+    live_ = {};
+    if (controllingDummy_ && recording_.mode() != DummyRecording::Mode::Recording) controlDummy(false);  // full
+    if (shown_) writeRecording();
+}
+
+void TrainingLab::writeRecording() {
+    const DummyRecording::Mode mode = recording_.mode();
+    const auto tenths = [](std::size_t frames) { return static_cast<long>(frames * 10 / 60); };
+    const long now = mode == DummyRecording::Mode::Playing ? tenths(recording_.position()) : tenths(recording_.length());
+    if (mode == shownMode_ && now == shownTenths_) return;
+    shownMode_ = mode;
+    shownTenths_ = now;
+    const double length = static_cast<double>(recording_.length()) / 60.0;
+    switch (mode) {
+        case DummyRecording::Mode::Recording: write(recordText.get(), fmt::format("RECORDING  {:.1f} s", length)); break;
+        case DummyRecording::Mode::Playing:
+            write(recordText.get(), fmt::format("PLAYBACK  {:.1f} / {:.1f} s", static_cast<double>(now) / 10.0, length));
+            break;
+        case DummyRecording::Mode::Stopped:
+            write(recordText.get(), recording_.length() ? fmt::format("RECORDED  {:.1f} s", length) : std::string("NO RECORDING"));
+            break;
+    }
+    write(recordLabel.get(), mode == DummyRecording::Mode::Recording ? "STOP" : "RECORD");
+    write(playLabel.get(), mode == DummyRecording::Mode::Playing ? "STOP" : "PLAY");
 }
 
 void TrainingLab::writeGuard() {

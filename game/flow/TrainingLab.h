@@ -2,8 +2,13 @@
 // The training lab: an overlay over the fight that shows what the game itself holds about the
 // player's fighter (its state, the attack it is in and that attack's frames from the attack
 // table and clip), the damage of each landed blow floating over the one who took it, a combo
-// counter and the last inputs, and a panel that sets the sparring dummy's guard. F1 on the
-// desktop and an on-screen button toggle it. Off, it draws nothing and listens to nothing.
+// counter and the last inputs, and a panel for the sparring dummy: its guard, and a recording
+// of moves it plays back in a loop. F1 on the desktop and an on-screen button toggle it.
+// Off, it draws nothing and listens to nothing.
+//
+// Recording works as in the arcade fighters' labs: while it records, the player's controls
+// work the dummy (the player's own fighter stands), and PLAY then has the dummy repeat those
+// controls frame for frame while the player is back in control and practises against it.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,12 +18,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/DebugLines.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/core/ControlFrame.h"
 #include "game/core/InputAction.h"
 #include "game/core/TrainingDummy.h"
 #include "game/core/UnitState.h"
 #include "game/flow/AttackPhases.h"
+#include "game/flow/DummyRecording.h"
 
 namespace game {
 
@@ -31,6 +39,10 @@ public:
     engine::Ref<engine::UiText> comboText;
     engine::Ref<engine::UiText> inputText;
     engine::Ref<engine::UiText> dummyText;
+    engine::ObjectRef dummyPanel;                 // the guard and recording controls, shown only with a dummy
+    engine::Ref<engine::UiText> recordText;       // what the recording is doing
+    engine::Ref<engine::UiText> recordLabel;      // RECORD, or STOP while recording
+    engine::Ref<engine::UiText> playLabel;        // PLAY, or STOP while playing
     std::vector<engine::Ref<engine::UiText>> damageNumbers;  // reused in turn, one per blow
     engine::Ref<TrainingDummy> dummy;  // found in the scene when empty; no dummy, no guard panel
     int toggleKey = engine::key::F1;
@@ -54,9 +66,12 @@ public:
     void DummyBlockAll() { setGuard(DUMMYGUARD::BLOCKALL); }
     void DummyBlockAfterFirst() { setGuard(DUMMYGUARD::BLOCKAFTERFIRST); }
     void DummyRandom() { setGuard(DUMMYGUARD::RANDOM); }
+    void DummyRecord();
+    void DummyPlay();
 
     bool shown() const { return shown_; }
     int combo() const { return combo_; }
+    const DummyRecording& recording() const { return recording_; }
 
     static void describe(engine::Describe<TrainingLab>& d);
 
@@ -80,7 +95,12 @@ private:
     void writeInputs();
     void writeGuard();
     void drawWires(double now);
+    void drawHitBoxes(engine::DebugLines& lines, double now);
     engine::Object* playerFighter();
+    // Hands the player's controls to the dummy (and parks the player's fighter), or back.
+    void controlDummy(bool on);
+    void stepDummy();
+    void writeRecording();
 
     bool shown_ = false;
     engine::ObjectRef player_;
@@ -100,6 +120,18 @@ private:
     int inputCount_ = 0;
     std::uint64_t healthToken_ = 0;
     std::uint64_t inputToken_ = 0;
+    // The dummy's recording, and the controls gathered for it since the last frame.
+    DummyRecording recording_;
+    ControlFrame live_;
+    bool controllingDummy_ = false;
+    std::uint64_t stickToken_ = 0;
+    std::uint64_t pressToken_ = 0;
+    DummyRecording::Mode shownMode_ = DummyRecording::Mode::Stopped;
+    long shownTenths_ = -1;
+    // The dummy's blow shown as a wire box, and its frames.
+    int dummyAttack_ = 0;
+    double dummyAttackAt_ = -1e9;
+    std::optional<AttackPhases> dummyPhases_;
 };
 
 }  // namespace game

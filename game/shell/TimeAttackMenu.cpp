@@ -1,6 +1,8 @@
 #include "game/shell/TimeAttackMenu.h"
 
+#include "engine/core/Describe.h"
 #include "engine/platform/Platform.h"
+#include "game/flow/LabSwitch.h"
 #include "game/shell/Singleton_Cls.h"
 #include "game/shell/TimeAttackSettings.h"
 
@@ -52,6 +54,12 @@ void TimeAttackMenu::ToggleSound() {
     showSettings();
 }
 
+void TimeAttackMenu::ToggleLab() {
+    LabSwitch::setSetting(world(), !LabSwitch::setting(world()));
+    click();
+    showSettings();
+}
+
 void TimeAttackMenu::Back() {
     click();
     world().loadScene("Main_Menu_myown");
@@ -65,6 +73,9 @@ void TimeAttackMenu::showSettings() {
     const bool soundOn = settings.Sound_Mode != 1;
     if (soundLabel) soundLabel->text = soundOn ? "SOUND ON" : "SOUND OFF";
     if (engine::Object* mark = soundOnMark.get()) mark->setActive(soundOn);
+    const bool labOn = LabSwitch::setting(world());
+    if (labLabel) labLabel->text = labOn ? "LAB ON" : "LAB OFF";
+    if (engine::Object* mark = labOnMark.get()) mark->setActive(labOn);
 }
 
 void TimeAttackMenu::describe(engine::Describe<TimeAttackMenu>& d) {
@@ -74,11 +85,14 @@ void TimeAttackMenu::describe(engine::Describe<TimeAttackMenu>& d) {
         .field("qualityMarks", &Self::qualityMarks)
         .field("soundLabel", &Self::soundLabel)
         .field("soundOnMark", &Self::soundOnMark)
+        .field("labLabel", &Self::labLabel)
+        .field("labOnMark", &Self::labOnMark)
         .method("Play", &Self::Play)
         .method("OpenSettings", &Self::OpenSettings)
         .method("CloseSettings", &Self::CloseSettings)
         .method("SetQuality", &Self::SetQuality)
         .method("ToggleSound", &Self::ToggleSound)
+        .method("ToggleLab", &Self::ToggleLab)
         .method("Back", &Self::Back);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Time Attack menu ("Main_Menu_Scene"): Play goes on to the mode choice; the settings panel
-// sets the graphics quality (Low, Medium, High) and switches the sound on and off; Back returns
-// to the game's main menu.
+// sets the graphics quality (Low, Medium, High), switches the sound on and off and the training
+// lab in every fight; Back returns to the game's main menu.
 #include <vector>
 
 #include "engine/core/World.h"
@@ -17,6 +17,8 @@ public:
     std::vector<engine::ObjectRef> qualityMarks;  // one per quality level, shown on the chosen one
     engine::Ref<engine::UiText> soundLabel;       // "SOUND ON" / "SOUND OFF"
     engine::ObjectRef soundOnMark;                // shown while the sound is on
+    engine::Ref<engine::UiText> labLabel;         // "LAB ON" / "LAB OFF"
+    engine::ObjectRef labOnMark;                  // shown while the lab is on
 
     void onStart() override;
 
@@ -25,6 +27,7 @@ public:
     void CloseSettings();
     void SetQuality(int level);
     void ToggleSound();
+    void ToggleLab();
     void Back();
 
     static void describe(engine::Describe<TimeAttackMenu>& d);

@@ -88,10 +88,15 @@ def time_attack_menu():
             label("Title", "SETTINGS", 54, (0, 200), (600, 70), GOLD),
             label("GraphicsLabel", "GRAPHICS", 30, (0, 112), (600, 44), PALE),
             *quality,
-            label("SoundLabelTitle", "SOUND", 30, (0, -50), (600, 44), PALE),
-            button("SoundButton", "soundButton", (0, -124), (330, 96), "ui_button_green", clicks=[binding("menu", "ToggleSound")],
-                   children=[label("State", "SOUND ON", 36, (0, 6), (300, 60), id="soundLabel"),
-                             node("OnMark", [rect((150, 36), (40, 40)), image("ui_star")], id="soundOnMark")]),
+            label("SoundLabelTitle", "SOUND", 30, (-180, -50), (320, 44), PALE),
+            button("SoundButton", "soundButton", (-180, -124), (310, 96), "ui_button_green", clicks=[binding("menu", "ToggleSound")],
+                   children=[label("State", "SOUND ON", 36, (0, 6), (280, 60), id="soundLabel"),
+                             node("OnMark", [rect((140, 36), (40, 40)), image("ui_star")], id="soundOnMark")]),
+            # The training lab's overlay in every fight, for players who study their frames.
+            label("LabLabelTitle", "TRAINING LAB", 30, (180, -50), (320, 44), PALE),
+            button("LabSettingButton", "labButton", (180, -124), (310, 96), "ui_button_blue", clicks=[binding("menu", "ToggleLab")],
+                   children=[label("State", "LAB OFF", 36, (0, 6), (280, 60), id="labLabel"),
+                             node("OnMark", [rect((140, 36), (40, 40)), image("ui_star")], id="labOnMark", active=False)]),
         ]),
         button("SettingsClose", "settingsClose", (352, 232), (84, 84), "ui_button_round",
                clicks=[binding("menu", "CloseSettings")], color="#ff8f7a",
@@ -99,7 +104,7 @@ def time_attack_menu():
     ], id="settings", active=False)
     screen = canvas("TimeAttackMenuCanvas", "menu", [
         {"type": "TimeAttackMenu", "settingsPanel": "settings", "qualityMarks": ["qualityMark0", "qualityMark1", "qualityMark2"],
-         "soundLabel": "soundLabel", "soundOnMark": "soundOnMark"},
+         "soundLabel": "soundLabel", "soundOnMark": "soundOnMark", "labLabel": "labLabel", "labOnMark": "labOnMark"},
         back_key([{"whenShown": "settings", "button": "settingsClose"}, {"button": "backButton"}]),
     ], [
         backdrop(),
@@ -116,8 +121,8 @@ def time_attack_menu():
         settings,
     ])
     write("Main_Menu_Scene", """The Time Attack menu: PLAY goes on to the choice of mode; SETTINGS opens the panel of graphics
-quality (Low, Medium, High) and sound on or off, kept in the preference store; Back returns to
-the game's main menu.""", [menu_camera(), menu_sounds(), screen])
+quality (Low, Medium, High), sound on or off and the training lab in every fight on or off,
+kept in the preference store; Back returns to the game's main menu.""", [menu_camera(), menu_sounds(), screen])
 
 
 def mode_selection():
@@ -296,7 +301,8 @@ def fight_common(dialog_components, ui_children):
     """What both fights have: the fight's managers, both fighters, the arena and the dialogs."""
     level_init = {"name": "LevelInit", "components": [
         {"type": "LevelInit_SH12", "LevelMusic": "Music", "playMusic": True, "createInputManager": True,
-         "createAudioPlayer": True, "createGameCamera": True}]}
+         "createAudioPlayer": True, "createGameCamera": True},
+        {"type": "LabSwitch"}]}
     player = {"name": "PlayerSpawnPoint", "position": [1.2, 0, 0],
               "components": [{"type": "PlayerSpawn_sh12", "defaultPlayerPrefab": "SuperheroCrimson", "plyrPosition": "marker"}],
               "children": [{"id": "marker", "name": "PlayerPositionMarker"}]}

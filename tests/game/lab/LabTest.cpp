@@ -1,15 +1,21 @@
 // The training lab in the shipped Training scene: the frames and damage it shows equal the
 // attack tables and clips, the toggles, the floating damage and the combo count, the dummy's
-// guards, and an overlay that is off costing nothing.
+// guards and its recorded moves played back, and an overlay that is off costing nothing;
+// and behind its switch in the other fights.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/render/DebugLines.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerCombat.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/TrainingDummy.h"
 #include "game/core/UnitAnimator.h"
+#include "game/core/UnitState.h"
 #include "game/flow/AttackPhases.h"
+#include "game/flow/LabSwitch.h"
 #include "game/flow/TrainingLab.h"
 #include "tests/engine/render/AllocationCounter.h"
 #include "tests/game/match/MatchWorld.h"
@@ -29,6 +35,12 @@ struct Lab : match_test::MatchWorld {
         engine::Object* o = object(name);
         auto* t = o ? o->component<engine::UiText>() : nullptr;
         return t ? t->text : "<no " + std::string(name) + ">";
+    }
+    // A script whose first "+N" counts from the frame now, not from the start of the run.
+    void playFromNow(const std::string& script) {
+        const std::size_t space = script.find(' ');
+        const auto now = static_cast<long>(world.time().frame());
+        play(std::to_string(now + std::stol(script.substr(1, space - 1))) + script.substr(space));
     }
     void punch() {
         play("+1 click 100 on PunchButton\n");
@@ -166,7 +178,7 @@ TEST(TrainingLab, DrawsHurtCapsulesAndTheHitBoxWhileItIsLive) {
         m.frame();
         EXPECT_GT(count(false), 0) << "the capsules, frame " << frame;
         if (count(true) > 0) {
-            EXPECT_EQ(count(true), 24) << "one box: twelve edges";
+            EXPECT_EQ(count(true), 48) << "one box (twelve edges), drawn twice to be seen";
             boxFrames.push_back(frame);
         }
     }
@@ -220,6 +232,184 @@ TEST(TrainingDummy, RandomGuardBlocksSomeBlowsAndLetsSomeThrough) {
     const int landed = 100 - health->CurrentHp;
     EXPECT_GT(landed, 5);
     EXPECT_LT(landed, 35);
+}
+
+// The dummy's blows as (frame, attack) from the frame its recording or playback started.
+using Blows = std::vector<std::pair<int, std::string>>;
+
+Blows watchDummy(Lab& m, int frameCount) {
+    Blows blows;
+    int started = m.dummy->attacksStarted();
+    for (int frame = 0; frame < frameCount; ++frame) {
+        m.frame();
+        if (m.dummy->attacksStarted() == started) continue;
+        started = m.dummy->attacksStarted();
+        blows.emplace_back(frame, m.dummy->lastAttack.animTrigger);
+    }
+    return blows;
+}
+
+// RECORD hands the player's controls to the dummy; PLAY has it repeat them, looping, while
+// the player has its fighter back: the same blows at the same frames, loop after loop.
+TEST(DummyRecording, PlaysBackTheSameBlowsAtTheSameFrames) {
+    const struct {
+        const char* name;
+        const char* moves;  // from the frame after RECORD
+        int frames;         // recorded
+        std::vector<std::string> blows;
+    } table[] = {
+        {"a punch string", "+2 click 100 on PunchButton\n+12 click 100 on PunchButton\n+24 click 100 on PunchButton\n", 90,
+         {"Punch1", "Punch2", "Punch3"}},
+        {"walk in, then kick and punch",
+         "+2 down 101 on Joystick\n+1 move 101 by -70 0 over 3\n+20 up 101\n+4 click 100 on KickButton\n"
+         "+40 click 100 on PunchButton\n",
+         100, {"Kick1", "Punch1"}},
+        {"block, then a kick string", "+2 down 102 on DefendButton\n+30 up 102\n+6 click 100 on KickButton\n"
+                                      "+24 click 100 on KickButton\n", 90, {"Kick1", "Kick2"}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        Lab m;
+        m.lab->Toggle();
+        m.frame();
+        game::PlayerCombat* heroCombat = m.hero->component<game::PlayerCombat>();
+        m.play("+1 click 100 on RecordButton\n");
+        m.frame();
+        ASSERT_EQ(m.lab->recording().mode(), game::DummyRecording::Mode::Recording);
+        EXPECT_EQ(m.lab->recordLabel->text, "STOP");
+        m.playFromNow(row.moves);
+        const Blows recorded = watchDummy(m, row.frames);
+        // While it records, the player's controls work the dummy, not the player's fighter.
+        EXPECT_FALSE(heroCombat->enabled());
+        EXPECT_FALSE(heroCombat->lastAttack) << "the player's fighter threw nothing";
+        m.play("+1 click 100 on RecordButton\n");
+        m.frame();
+        ASSERT_EQ(m.lab->recording().mode(), game::DummyRecording::Mode::Stopped);
+        EXPECT_TRUE(heroCombat->enabled()) << "the player has its fighter back";
+        const auto length = static_cast<int>(m.lab->recording().length());
+        EXPECT_EQ(length, row.frames + 1);
+        ASSERT_EQ(recorded.size(), row.blows.size());
+        for (std::size_t i = 0; i < recorded.size(); ++i) EXPECT_EQ(recorded[i].second, row.blows[i]) << i;
+
+        m.seconds(1.0);  // the dummy back at rest
+        m.play("+1 click 100 on PlayButton\n");
+        m.frame();
+        ASSERT_EQ(m.lab->recording().mode(), game::DummyRecording::Mode::Playing);
+        EXPECT_EQ(m.text("RecordStatus").rfind("PLAYBACK", 0), 0u) << m.text("RecordStatus");
+        // Frame 0 of the playback is the recording's first frame, the one RECORD was pressed in.
+        Blows played = watchDummy(m, 2 * length - 1);
+        Blows expected;
+        for (int loop = 0; loop < 2; ++loop)
+            for (const auto& [frame, attack] : recorded) expected.emplace_back(frame + loop * length, attack);
+        EXPECT_EQ(played, expected);
+        m.play("+1 click 100 on PlayButton\n");
+        m.frame();
+        EXPECT_EQ(m.lab->recording().mode(), game::DummyRecording::Mode::Stopped);
+        EXPECT_EQ(watchDummy(m, length), Blows{}) << "stopped, the dummy stands";
+    }
+}
+
+// Its blows land on the player through the hit interface like anyone's, and its walk is
+// repeated step for step: away from the player, back, and a punch.
+TEST(DummyRecording, TheDummyWalksTheSameWayAndItsBlowsLand) {
+    Lab m;
+    m.lab->Toggle();
+    m.frame();
+    auto* heroHealth = m.hero->component<game::Health_agwrhone>();
+    const auto track = [&](int frameCount) {
+        std::vector<float> x;
+        const float from = m.dummy->transform().position().x;
+        for (int i = 0; i < frameCount; ++i) {
+            m.frame();
+            x.push_back(m.dummy->transform().position().x - from);
+        }
+        return x;
+    };
+    m.lab->DummyRecord();
+    m.playFromNow("+2 down 101 on Joystick\n+1 move 101 by 70 0 over 3\n+24 move 101 by -140 0 over 3\n+24 up 101\n"
+                  "+10 click 100 on PunchButton\n");
+    const std::vector<float> recorded = track(100);
+    m.lab->DummyRecord();
+    const int hpAfterRecording = heroHealth->CurrentHp;
+    EXPECT_LT(hpAfterRecording, heroHealth->MaxHp) << "the recorded punch landed";
+    float farthest = 0.f;
+    for (float x : recorded) farthest = std::min(farthest, x);
+    EXPECT_LT(farthest, -0.3f) << "it walked away from the player, to smaller x";
+    m.seconds(1.0);
+    m.lab->DummyPlay();
+    const std::vector<float> played = track(static_cast<int>(m.lab->recording().length()));
+    ASSERT_GE(played.size(), recorded.size());
+    for (std::size_t i = 0; i < recorded.size(); ++i) EXPECT_NEAR(played[i], recorded[i], 0.05f) << "frame " << i;
+    EXPECT_LT(heroHealth->CurrentHp, hpAfterRecording) << "and lands again in the playback";
+}
+
+// Off (the default), a fight has no lab at all; switched on by the setting or for the run,
+// every fight has it open, with the LAB button and F1, and without the dummy's panel.
+TEST(LabSwitch, PutsTheLabInEveryFightOnlyWhenOn) {
+    const struct {
+        const char* scene;
+        bool setting;
+        bool forRun;
+    } table[] = {
+        {"Game_myown", false, false}, {"Game_myown", true, false}, {"Game_myown", false, true},
+        {"korinGame", false, true},   {"Free_Mode_Fight", true, false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.scene) + (row.setting ? " setting on" : "") + (row.forRun ? " --lab" : ""));
+        match_test::MatchWorld m;
+        if (row.setting) m.prefs->setInt(game::prefkeys::TrainingLab, 1);
+        game::LabSwitch::onForRun = row.forRun;
+        auto& lines = m.world.emplace<engine::DebugLines>();
+        m.world.loadSceneNow(row.scene);
+        m.frames(10);
+        auto* lab = m.world.find<game::TrainingLab>();
+        if (!row.setting && !row.forRun) {
+            EXPECT_EQ(lab, nullptr);
+            EXPECT_EQ(m.object("LabButton"), nullptr);
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_NE(lab, nullptr);
+        EXPECT_TRUE(lab->shown());
+        EXPECT_TRUE(m.shown("LabButton"));
+        EXPECT_TRUE(m.shown("Readout"));
+        EXPECT_FALSE(m.shown("DummyPanel")) << "no dummy in a fight";
+        lines.clear();
+        m.frame();
+        EXPECT_FALSE(lines.empty()) << "the hurt capsules";
+        m.play("+1 press F1\n+2 release F1\n");
+        m.frames(3);
+        EXPECT_FALSE(lab->shown());
+        m.frame();
+        lines.clear();
+        AllocationCounter counter;
+        for (int i = 0; i < 100; ++i) lab->onFrame();
+        EXPECT_EQ(counter.count(), 0);
+        EXPECT_TRUE(lines.empty()) << "closed, it draws nothing";
+    }
+}
+
+// TRAINING LAB in the Time Attack menu's settings switches the setting, kept in the store.
+TEST(LabSwitch, TheSettingsPanelSwitchesItAndKeepsIt) {
+    match_test::MatchWorld m;
+    m.world.loadSceneNow("Main_Menu_Scene");
+    m.frames(3);
+    m.play("+1 click 100 on SettingsButton\n");
+    m.frames(3);
+    const auto label = [&] {
+        if (engine::Object* button = m.object("LabSettingButton"))
+            for (engine::Object* child : button->children())
+                if (child->name() == "State") return child->component<engine::UiText>()->text;
+        return std::string("<no label>");
+    };
+    EXPECT_EQ(label(), "LAB OFF");
+    for (const int expected : {1, 0}) {
+        m.play("+1 click 100 on LabSettingButton\n");
+        m.frames(3);
+        EXPECT_EQ(m.prefs->getInt(game::prefkeys::TrainingLab), expected);
+        EXPECT_EQ(label(), expected ? "LAB ON" : "LAB OFF");
+        EXPECT_EQ(game::LabSwitch::isOn(m.world), expected == 1);
+    }
 }
 
 }  // namespace

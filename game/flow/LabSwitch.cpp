@@ -1,0 +1,36 @@
+#include "game/flow/LabSwitch.h"
+
+#include "engine/core/Describe.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/PrefKeys.h"
+#include "game/flow/TrainingLab.h"
+
+namespace game {
+
+void LabSwitch::describe(engine::Describe<LabSwitch>&) {}
+
+bool LabSwitch::setting(engine::World& world) {
+    const auto* prefs = world.get<engine::PreferenceStore>();
+    return prefs && prefs->getInt(prefkeys::TrainingLab) == 1;
+}
+
+void LabSwitch::setSetting(engine::World& world, bool on) {
+    if (auto* prefs = world.get<engine::PreferenceStore>()) prefs->setInt(prefkeys::TrainingLab, on ? 1 : 0);
+}
+
+bool LabSwitch::isOn(engine::World& world) { return onForRun || setting(world); }
+
+void LabSwitch::onStart() {
+    if (!isOn(world()) || world().find<TrainingLab>()) return;
+    const auto source = world().resources().findTemplate(kTemplate);
+    if (!source) {
+        engine::Log::error(std::string("the training lab is switched on but its template '") + kTemplate + "' is missing");
+        return;
+    }
+    world().instantiate(*source, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    engine::Log::info("training lab: on in this fight (F1 or LAB shows and hides it)");
+}
+
+}  // namespace game
