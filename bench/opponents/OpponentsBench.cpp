@@ -5,6 +5,7 @@
 // is measured, so that walking, attacks, blocks, blows and knockdowns are all in the mix.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "bench/support/AllocationCount.h"
@@ -85,12 +86,15 @@ void BM_FightFrame(benchmark::State& state) {
     game::EnemyManager::enemyList.clear();
     game::EnemyManager::activeEnemies.clear();
     Fight fight(static_cast<int>(state.range(0)));
+    // KA_TRACE_ALLOCATIONS=N writes the call stacks of the first N allocations of the measured frames.
+    if (const char* trace = std::getenv("KA_TRACE_ALLOCATIONS")) traceAllocations(std::atoi(trace));
     const long allocationsBefore = allocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
         fight.world.runFrame(1.0 / 60);
         ++frames;
     }
+    traceAllocations(0);
     state.counters["opponents"] = static_cast<double>(state.range(0));
     state.counters["registered"] = static_cast<double>(game::EnemyManager::enemyList.size());
     state.counters["allocs/frame"] =

@@ -14,6 +14,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/SequenceFrames.h"
+
 namespace engine {
 
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, PhysicsStep, EndOfFrame, Until, Sequence };
@@ -36,6 +38,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from a pool: starting a sequence in a steady frame allocates nothing.
+        static void* operator new(std::size_t bytes) { return SequenceFrames::allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { SequenceFrames::release(frame, bytes); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
