@@ -1,5 +1,6 @@
 #include "engine/render/GpuMesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -9,7 +10,9 @@ GpuMesh::GpuMesh(const MeshData& data)
       vertices_(GlObject::create(GlKind::Buffer)),
       indices_(GlObject::create(GlKind::Buffer)),
       indexCount_(static_cast<GLsizei>(data.indices.size())),
-      bounds_(data.bounds) {
+      bounds_(data.bounds),
+      revision_(data.revision),
+      vertexCount_(data.vertices.size()) {
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
@@ -25,6 +28,14 @@ GpuMesh::GpuMesh(const MeshData& data)
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
+}
+
+void GpuMesh::updateVertices(const MeshData& data) {
+    bounds_ = data.bounds;
+    revision_ = data.revision;
+    const std::size_t count = std::min(vertexCount_, data.vertices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(MeshVertex)), data.vertices.data());
 }
 
 }  // namespace engine

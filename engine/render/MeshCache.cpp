@@ -22,6 +22,8 @@ const GpuMesh* MeshCache::generated(const std::shared_ptr<const MeshData>& data)
     if (!entry.mesh || entry.data.expired() || entry.data.lock() != data) {
         entry.data = data;
         entry.mesh = std::make_unique<GpuMesh>(*data);
+    } else if (entry.mesh->revision() != data->revision) {
+        entry.mesh->updateVertices(*data);
     }
     return entry.mesh.get();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Triangles in memory: what primitive shapes and game code generate and the renderer uploads.
 // Front faces wind so that cross(b - a, c - a) points out of the surface; the renderer treats
-// that as the front in the world's left-handed frame. A mesh is not changed once shared:
-// a new shape is a new MeshData.
+// that as the front in the world's left-handed frame. A mesh is not changed once shared
+// (a new shape is a new MeshData), except that a moving surface (cloth) may rewrite its
+// vertices in place, keeping their count and the index list, and then bumps `revision`.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;  // triples
     BoxBounds bounds;                    // kept by updateBounds()
+    std::uint32_t revision = 0;          // bumped after the vertices moved; the GPU copy follows
 
     void updateBounds() {
         if (vertices.empty()) {

@@ -92,6 +92,37 @@ std::vector<AddedPart> readParts(const FieldChecker& c, const Json& file, const 
     return parts;
 }
 
+// The "cape": cloth hung from a bone, made the model's child "Cape" with its moving mesh.
+Json readCape(const FieldChecker& c, const Json& file, const std::set<std::string>& bones, double width) {
+    const std::string path = "cape";
+    const Json& cape = c.object(file, "", path);
+    c.onlyKnown(cape, path, {"bone", "left", "right", "width", "length", "colour", "columns", "rows", "stiffness",
+                             "damping", "specular"});
+    const std::string bone = c.string(cape, path, "bone");
+    if (!bones.count(bone)) c.fail(path + ".bone", "the skeleton has no bone named \"" + bone + "\"");
+    const std::vector<double> left = c.vector3(cape, path, "left");
+    const std::vector<double> right = c.vector3(cape, path, "right");
+    const double across = std::hypot(right[0] - left[0], right[1] - left[1], right[2] - left[2]);
+    if (across < 0.02) c.fail(path + ".right", "less than 2 cm from 'left': the cape needs a width at the top");
+    if (across > 1.5) c.fail(path + ".right", "more than 1.5 m from 'left'");
+    const std::string colour = c.colour(cape, path, "colour");
+    Json cloth = {{"type", "CapeCloth"},
+                  {"anchor", bone},
+                  {"topLeft", left},
+                  {"topRight", right},
+                  {"bottomWidth", c.number(cape, path, "width", 0.02, 2.0)},
+                  {"length", c.number(cape, path, "length", 0.1, 2.0)},
+                  {"bodyWidth", width},
+                  {"groundLayers", Json::array({"Environment"})}};
+    if (cape.contains("columns")) cloth["columns"] = c.whole(cape, path, "columns", 2, 12);
+    if (cape.contains("rows")) cloth["rows"] = c.whole(cape, path, "rows", 3, 16);
+    if (cape.contains("stiffness")) cloth["stiffness"] = c.number(cape, path, "stiffness", 0.0, 1.0);
+    if (cape.contains("damping")) cloth["damping"] = c.number(cape, path, "damping", 0.0, 0.5);
+    const double specular = cape.contains("specular") ? c.number(cape, path, "specular", 0.0, 1.0) : 0.2;
+    Json mesh = {{"type", "MeshRenderer"}, {"shape", "Mesh"}, {"material", {{"color", colour}, {"specular", specular}}}};
+    return {{"name", "Cape"}, {"components", Json::array({mesh, cloth})}};
+}
+
 void collectBones(const Json& node, std::set<std::string>& bones) {
     if (node.contains("name") && node["name"].is_string()) bones.insert(node["name"].get<std::string>());
     if (node.contains("children"))
@@ -144,6 +175,7 @@ engine::Json buildFighterModel(const engine::Json& file, const std::string& show
     const std::vector<AddedPart> parts = readParts(c, file, bones);
     Json model = base.skeleton;
     dressBone(model["root"], palette, width, parts);
+    if (file.contains("cape")) model["root"]["children"].push_back(readCape(c, file, bones, width));
     return model;
 }
 
@@ -158,7 +190,7 @@ FighterBuild readFighterFile(const std::filesystem::path& path, const std::strin
     const FieldChecker c(shownAs, base);
     if (!file.is_object()) c.fail("", "a fighter file is one object");
     c.onlyKnown(file, "", {"id", "name", "roster", "order", "portrait", "build", "colours", "parts", "health", "walkSpeed",
-                           "jumpForce", "sounds", "attacks", "overrides"});
+                           "jumpForce", "sounds", "attacks", "overrides", "cape"});
 
     FighterBuild out;
     FighterEntry& e = out.entry;

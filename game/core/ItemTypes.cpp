@@ -2,6 +2,7 @@
 
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "game/core/BreakableObject.h"
+#include "game/core/CapeCloth.h"
 #include "game/core/EffectBurst.h"
 #include "game/core/FlickerEffect.h"
 #include "game/core/HealthPickup.h"
@@ -22,6 +23,7 @@ void registerItemTypes() {
     ENGINE_REGISTER(types, UnitAnimator);
     ENGINE_REGISTER(types, SimpleBlobShadow);
     ENGINE_REGISTER(types, FlickerEffect);
+    ENGINE_REGISTER(types, CapeCloth);
 
     ENGINE_REGISTER(types, weaponPick2);
     ENGINE_REGISTER(types, WeaponPickup);
