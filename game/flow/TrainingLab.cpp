@@ -18,6 +18,7 @@
 #include "game/flow/AttackPhases.h"
 #include "game/flow/LabSwitch.h"
 #include "game/opponents/EnemyManager.h"
+#include "game/opponents/Opponents_EG12.h"
 
 namespace game {
 
@@ -198,7 +199,15 @@ void TrainingLab::drawWires(double now) {
     };
     drawCapsule(playerFighter());
     if (auto* d = dummy.get()) drawCapsule(&d->object());
-    for (const engine::ObjectRef& opponent : EnemyManager::enemyList) drawCapsule(opponent.get());
+    // The match's opponent is in the list once its decisions have started; before that (a
+    // countdown) only the match knows it.
+    const engine::Object* matchOpponent = Opponents_EG12::Opponent.get();
+    bool listed = false;
+    for (const engine::ObjectRef& opponent : EnemyManager::enemyList) {
+        drawCapsule(opponent.get());
+        listed = listed || opponent.get() == matchOpponent;
+    }
+    if (!listed) drawCapsule(Opponents_EG12::Opponent.get());
     drawHitBoxes(*lines, now);
 }
 

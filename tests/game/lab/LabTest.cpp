@@ -376,7 +376,9 @@ TEST(LabSwitch, PutsTheLabInEveryFightOnlyWhenOn) {
         EXPECT_FALSE(m.shown("DummyPanel")) << "no dummy in a fight";
         lines.clear();
         m.frame();
-        EXPECT_FALSE(lines.empty()) << "the hurt capsules";
+        engine::DebugLines one;
+        one.capsule(glm::vec3(0.f), 0.3f, 1.8f, glm::vec4(1.f));
+        EXPECT_EQ(lines.vertices().size(), 2 * one.vertices().size()) << "both fighters' hurt capsules";
         m.play("+1 press F1\n+2 release F1\n");
         m.frames(3);
         EXPECT_FALSE(lab->shown());
