@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/flow/CurrentFighterMark.h"
 #include "game/flow/GameOverScrn_myown.h"
+#include "game/flow/HUDPlayerName.h"
 #include "game/flow/HUDPlayerPortrait.h"
 #include "game/flow/HealthBar.h"
 #include "game/flow/StartMissionGame.h"
@@ -16,6 +17,7 @@ void registerMatchTypes() {
     auto& types = engine::TypeRegistry::global();
     ENGINE_REGISTER(types, HealthBar);
     ENGINE_REGISTER(types, HUDPlayerPortrait);
+    ENGINE_REGISTER(types, HUDPlayerName);
     ENGINE_REGISTER(types, StartMissionGame);
     ENGINE_REGISTER(types, enemyDisable_EG12);
     ENGINE_REGISTER(types, GameOverScrn_myown);

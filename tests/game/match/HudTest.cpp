@@ -4,6 +4,7 @@
 
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "game/core/PrefKeys.h"
 #include "tests/game/match/MatchWorld.h"
 
 namespace match_test {
@@ -138,6 +139,49 @@ TEST(Hud, BannersRunRoundThenFightThenNothing) {
     m.object("PlayerBar")->component<game::HealthBar>()->RoundText();
     EXPECT_TRUE(m.shown("Round1"));
     EXPECT_EQ(game::HealthBar::instance.get(), published);
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+// Over the two bars: the fighter chosen on the selection screen, named as the selection
+// names it, and the level's opponent by its own name; in the brawl the same for the player.
+TEST(Hud, NamesTheChosenFighterAndTheOpponentAsChosen) {
+    struct Case {
+        const char* chosen;  // none: the spawn point's own fighter
+        const char* playerName;
+        int level;
+        const char* opponentName;
+    };
+    for (const Case c : {Case{"", "CRIMSON COMET", 0, "Bolt Tanaka"}, Case{"RobotIronclad", "IRONCLAD", 9, "Iron Vex"}}) {
+        for (const char* scene : {"Game_myown"}) {
+            MatchWorld m;
+            if (*c.chosen) game::GlobalPlayerData::Player1Prefab.asset = m.world.resources().findTemplate(c.chosen);
+            m.prefs->setInt(game::prefkeys::LevelNumber, c.level);
+            m.world.loadSceneNow(scene);
+            m.frames(2);
+            const auto text = [&](const char* name) { return m.object(name)->component<engine::UiText>()->text; };
+            EXPECT_EQ(text("PlayerName"), c.playerName) << scene;
+            if (std::string(scene) == "Game_myown") {
+                EXPECT_EQ(text("OpponentName"), c.opponentName);
+            }
+        }
+    }
+}
+
+// A swap of fighter mid-fight renames the bar.
+TEST(Hud, ThePlayersNameFollowsAFighterSwap) {
+    MatchWorld m;
+    m.world.loadSceneNow("Game_myown");
+    m.frames(2);
+    const auto name = [&] { return m.object("PlayerName")->component<engine::UiText>()->text; };
+    EXPECT_EQ(name(), "CRIMSON COMET");
+    game::GlobalPlayerData::Player1Prefab.asset = m.world.resources().findTemplate("RobotTitan");
+    m.frame();
+    EXPECT_EQ(name(), "TITAN");
 }
 
 }  // namespace
