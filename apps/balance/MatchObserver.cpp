@@ -37,7 +37,8 @@ void MatchObserver::frameDone() {
         return;
     }
     ++fightFrames_;
-    const auto* bar = world_.find<game::HealthBar>();
+    if (!bar_) bar_ = world_.find<game::HealthBar>();
+    const game::HealthBar* bar = bar_.get();
     if (!bar) return;
     if (bar->RoundcounterEnemy > 0) winner_ = "player";
     else if (bar->RoundcounterPlayer > 0) winner_ = "opponent";

@@ -6,10 +6,14 @@
 
 #include "apps/balance/FightView.h"
 #include "apps/balance/MatchResult.h"
+#include "engine/core/Handle.h"
 #include "game/core/Health_agwrhone.h"
 
 namespace engine {
 class World;
+}
+namespace game {
+class HealthBar;
 }
 
 namespace balance {
@@ -36,6 +40,8 @@ private:
     void healthChanged(float percentage, engine::Object* fighter);
 
     engine::World& world_;
+    // The HUD's bars, found once a match and again only if gone, not searched for every frame.
+    engine::Ref<game::HealthBar> bar_;
     game::Health_agwrhone::OnHealthChange::Token subscription_ = 0;
     std::optional<double> fightStartedAt_;
     double decidedAt_ = 0;

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/input/InputEvent.h"
+#include "engine/core/Object.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace balance {
 
 namespace {
-constexpr std::string_view kButtonNames[] = {"PunchButton", "KickButton", "JumpButton", "DefendButton"};
+constexpr std::string_view kWidgetNames[] = {"PunchButton", "KickButton", "JumpButton", "DefendButton", "Joystick"};
 
 engine::InputEvent touch(engine::InputEvent::Type type, int pointer, glm::vec2 at) {
     return engine::InputEvent::pointer(type, pointer, at, engine::InputDevice::Touch);
@@ -17,6 +18,17 @@ engine::InputEvent touch(engine::InputEvent::Type type, int pointer, glm::vec2 a
 }  // namespace
 
 OnScreenControls::OnScreenControls(engine::World& world, engine::InputSystem& input) : world_(world), input_(input) {}
+
+const engine::PointerTarget* OnScreenControls::widget(int index) {
+    std::optional<engine::PointerTarget>& known = widgets_[index];
+    std::shared_ptr<engine::Lifeline>& life = widgetLives_[index];
+    if (!known || !life || !life->object) {
+        known = engine::UiSystem::locate(world_, kWidgetNames[index]);
+        // A located target's key is its widget's object.
+        life = known ? static_cast<const engine::Object*>(known->key)->lifeline() : nullptr;
+    }
+    return known ? &*known : nullptr;
+}
 
 void OnScreenControls::stick(float right, float up) {
     using Type = engine::InputEvent::Type;
@@ -26,7 +38,7 @@ void OnScreenControls::stick(float right, float up) {
         stickDown_ = false;
         return;
     }
-    const auto base = engine::UiSystem::locate(world_, "Joystick");
+    const engine::PointerTarget* base = widget(kStickWidget);
     if (!base) return;
     // A thumb pushed to the rim of the stick's base; window y runs downwards.
     const float reach = 0.5f * (base->max.x - base->min.x);
@@ -41,7 +53,7 @@ void OnScreenControls::hold(Control control, bool down) {
     using Type = engine::InputEvent::Type;
     const int index = static_cast<int>(control);
     if (held_[index] == down) return;
-    const auto button = engine::UiSystem::locate(world_, kButtonNames[index]);
+    const engine::PointerTarget* button = widget(index);
     if (!button) return;
     input_.queue(touch(down ? Type::PointerDown : Type::PointerUp, kFirstButtonPointer + index, button->centre));
     held_[index] = down;

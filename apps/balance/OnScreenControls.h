@@ -2,9 +2,14 @@
 // A bot's thumbs: touches on the fight's on-screen stick and buttons, found by name where a
 // player would see them and sent through the virtual input device, exactly as a finger on
 // the phone would reach them.
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/input/PointerTarget.h"
 
 namespace engine {
 class InputSystem;
@@ -34,6 +39,12 @@ public:
 
 private:
     static constexpr int kStickPointer = 200;
+    static constexpr int kStickWidget = 4;  // after the four buttons
+
+    // Where the stick or a button is on the screen: looked for once, and again only when the
+    // widget is gone (a scene change), not searched for every frame.
+    const engine::PointerTarget* widget(int index);
+
     static constexpr int kFirstButtonPointer = 201;
     static constexpr int kTapPointer = 210;
 
@@ -45,6 +56,8 @@ private:
     int tapRest_ = 0;  // frames the finger stays up after a tap, so that taps never merge
     glm::vec2 tapAt_{0.f};
     bool held_[4] = {};
+    std::optional<engine::PointerTarget> widgets_[5];
+    std::shared_ptr<engine::Lifeline> widgetLives_[5];  // each widget's object while it lives
 };
 
 }  // namespace balance
