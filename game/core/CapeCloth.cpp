@@ -135,6 +135,9 @@ void CapeCloth::onEnable() {
 }
 
 void CapeCloth::placeBody() {
+    // A bone's place is worked out once for the capsules that follow one another on it.
+    const engine::Object* placed = nullptr;
+    glm::mat4 place(1.f);
     for (std::size_t i = 0; i < kBody.size(); ++i) {
         const BodyPart& part = kBody[i];
         const engine::Object* bone = bones_[i].get();
@@ -142,17 +145,21 @@ void CapeCloth::placeBody() {
             body_[i] = {};
             continue;
         }
+        if (bone != placed) {
+            place = bone->transform().worldMatrix();
+            placed = bone;
+        }
         const float widen = part.widens ? bodyWidth : 1.f;
         const glm::vec3 scale{widen, 1.f, widen};
-        const engine::Transform& t = bone->transform();
-        body_[i] = {t.transformPoint(part.a * scale), t.transformPoint(part.b * scale), part.radius * widen};
+        body_[i] = {glm::vec3(place * glm::vec4(part.a * scale, 1.f)), glm::vec3(place * glm::vec4(part.b * scale, 1.f)),
+                    part.radius * widen};
     }
 }
 
-std::optional<float> CapeCloth::floorBelow() const {
+std::optional<float> CapeCloth::floorBelow(const glm::vec3& anchorAt) const {
     auto* physics = world().get<engine::PhysicsWorld>();
     if (!physics) return std::nullopt;
-    const glm::vec3 from = anchorFrame().origin + glm::vec3(0.f, kRayHeight, 0.f);
+    const glm::vec3 from = anchorAt + glm::vec3(0.f, kRayHeight, 0.f);
     const auto hit = physics->raycast(from, {0.f, -1.f, 0.f}, kRayLength, groundLayers.mask,
                                       engine::QueryTriggers::Ignore);
     if (!hit) return std::nullopt;
@@ -180,7 +187,7 @@ void CapeCloth::onAfterAnimation() {
         writeMesh();
         return;
     }
-    const std::optional<float> floor = floorBelow();
+    const std::optional<float> floor = floorBelow(frame.origin);
     // The bone moved this frame's way in one go; the steps between follow it part by part.
     for (int s = 1; s <= steps; ++s)
         sheet_.step(between(lastFrame_, frame, static_cast<float>(s) / static_cast<float>(steps)), body_, floor);

@@ -46,7 +46,7 @@ public:
 private:
     ClothFrame anchorFrame() const;
     void placeBody();
-    std::optional<float> floorBelow() const;
+    std::optional<float> floorBelow(const glm::vec3& anchorAt) const;
     void writeMesh();
 
     ClothSheet sheet_;

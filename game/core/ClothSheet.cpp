@@ -1,6 +1,7 @@
 #include "game/core/ClothSheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -116,6 +117,14 @@ void ClothSheet::keepInLimits(const ClothFrame& frame) {
 }
 
 void ClothSheet::keepOutOf(std::span<const ClothCapsule> body, const glm::vec3& away) {
+    // Each capsule's box, grown by its reach: most points are far from most capsules.
+    std::array<glm::vec3, kMaxBodyParts> low, high;
+    const std::size_t parts = std::min(body.size(), kMaxBodyParts);
+    for (std::size_t k = 0; k < parts; ++k) {
+        const float reach = body[k].radius + shape_.thickness;
+        low[k] = glm::min(body[k].a, body[k].b) - glm::vec3(reach);
+        high[k] = glm::max(body[k].a, body[k].b) + glm::vec3(reach);
+    }
     // Where capsules meet, leaving one can enter the next: a point takes the deepest first
     // and looks again, a few times.
     constexpr int kPasses = 3;
@@ -124,7 +133,11 @@ void ClothSheet::keepOutOf(std::span<const ClothCapsule> body, const glm::vec3& 
         for (int pass = 0; pass < kPasses; ++pass) {
             float deepest = 0.f;
             glm::vec3 out = p;
-            for (const ClothCapsule& capsule : body) {
+            for (std::size_t k = 0; k < parts; ++k) {
+                if (p.x < low[k].x || p.y < low[k].y || p.z < low[k].z || p.x > high[k].x || p.y > high[k].y ||
+                    p.z > high[k].z)
+                    continue;
+                const ClothCapsule& capsule = body[k];
                 const float reach = capsule.radius + shape_.thickness;
                 const glm::vec3 q = closestOnSegment(p, capsule.a, capsule.b);
                 const glm::vec3 d = p - q;
@@ -178,8 +191,11 @@ void ClothSheet::step(const ClothFrame& frame, std::span<const ClothCapsule> bod
         points_[i] += velocity + fall;
     }
     const glm::vec3 away = frame.rotation * glm::vec3(0.f, 0.f, -1.f);
-    for (int iteration = 0; iteration < kIterations; ++iteration) {
+    // The links every iteration; the limits, the floor and the body (they cost the most)
+    // after all but the first, and always last, so that a step ends clear of the body.
+    for (int iteration = 1; iteration <= kIterations; ++iteration) {
         solveLinks();
+        if (iteration == 1) continue;
         keepInLimits(frame);
         if (floor) keepAbove(*floor);
         keepOutOf(body, away);

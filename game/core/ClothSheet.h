@@ -49,6 +49,7 @@ class ClothSheet {
 public:
     static constexpr float kStep = 1.f / 60.f;
     static constexpr int kIterations = 4;
+    static constexpr std::size_t kMaxBodyParts = 24;  // capsules beyond these are not looked at
 
     // Sizes the sheet for `shape` (the only allocation) and hangs it straight from `frame`.
     void setup(const ClothShape& shape, const ClothFrame& frame);
