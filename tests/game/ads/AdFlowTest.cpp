@@ -46,7 +46,7 @@ struct AdsRun : match_test::MatchWorld {
         seconds(5.5);
         ASSERT_TRUE(game::Opponents_EG12::Opponent);
         game::Opponents_EG12::Opponent->component<game::Health_agwrhone>()->SubstractHealth(1000);
-        ASSERT_TRUE(runUntil([&] { return shown("LevelComplete"); }, 8.0));
+        ASSERT_TRUE(until([&] { return shown("LevelComplete"); }, 8.0));
     }
 };
 
@@ -67,7 +67,7 @@ TEST(AdFlow, TheResultScreenAdComesOnTheSecondResultClosesAndNextWorks) {
     EXPECT_EQ(run.world.activeSceneName(), "LevelSelection");
 
     run.winTheFight();
-    ASSERT_TRUE(run.runUntil([&] { return run.fullScreen(); }, 3.0)) << "the second result brings the ad";
+    ASSERT_TRUE(run.until([&] { return run.fullScreen(); }, 3.0)) << "the second result brings the ad";
     EXPECT_EQ(run.ads.overlay.fullScreenObject()->findDescendant("Card/Placement")->component<engine::UiText>()->text,
               "inter");
     EXPECT_TRUE(run.shown("LoadingPanel"));
@@ -77,7 +77,7 @@ TEST(AdFlow, TheResultScreenAdComesOnTheSecondResultClosesAndNextWorks) {
     run.frames(3);
     EXPECT_FALSE(run.fullScreen());
     EXPECT_GT(run.world.time().scale(), 0.f) << "the ad left the result screen frozen";
-    ASSERT_TRUE(run.runUntil([&] { return !run.shown("LoadingPanel"); }, 6.0));
+    ASSERT_TRUE(run.until([&] { return !run.shown("LoadingPanel"); }, 6.0));
     run.play("+1 click 100 on NextButton\n");
     run.frames(3);
     EXPECT_EQ(run.world.activeSceneName(), "LevelSelection");

@@ -2,22 +2,18 @@
 // A headless arena for the fighter tests: physics, animation, an input manager, a floor on
 // the "Environment" layer and the small test fighter of tests/fixtures/fighter, driven frame
 // by frame at 60 frames a second. Input goes the way the on-screen controls send it: the
-// stick writes the input manager's direction, buttons raise combat events.
+// stick writes the input manager's direction, buttons (press) raise combat events.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
-#include "game/RunState.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/FighterTypes.h"
 #include "game/core/Health_agwrhone.h"
@@ -28,6 +24,7 @@
 #include "game/core/PlayerMovement.h"
 #include "game/core/UnitAnimator.h"
 #include "game/core/UnitState.h"
+#include "tests/support/GameWorld.h"
 
 namespace fighter_test {
 
@@ -73,6 +70,7 @@ public:
     void PlayerHasDied() override { ++playerDeaths; }
 };
 
+// The fighter tests know the fighting core's types only, and their own post.
 inline void registerFighterTestTypes() {
     engine::registerPhysicsTypes();
     engine::registerAnimationTypes();
@@ -83,15 +81,8 @@ inline void registerFighterTestTypes() {
     ENGINE_REGISTER(engine::TypeRegistry::global(), TargetPost);
 }
 
-struct FighterWorld {
-    engine::World world{{kFixtureAssets, 7}};
-    engine::PhysicsWorld& physics = [this]() -> engine::PhysicsWorld& {
-        registerFighterTestTypes();
-        game::resetRunState();
-        return world.emplace<engine::PhysicsWorld>();
-    }();
-    engine::AnimationSystem& animation = world.emplace<engine::AnimationSystem>();
-    game::InputManager& input = world.createObject("InputManager").addComponent<game::InputManager>();
+struct FighterWorld : game_test::GameWorld {
+    game::InputManager& inputManager = *world.findObject("InputManager")->component<game::InputManager>();
     engine::Object& floor = box("Floor", {0.f, -0.5f, 0.f}, {60.f, 1.f, 20.f}, engine::layer::Environment);
     engine::Object* fighter = nullptr;
     game::PlayerMovement* movement = nullptr;
@@ -104,10 +95,16 @@ struct FighterWorld {
     // The fighter stands at `at`, facing Right (world -x); `configure` sets fields before its
     // components start.
     explicit FighterWorld(glm::vec3 at = glm::vec3(0.f),
-                          const std::function<void(engine::Object&)>& configure = {}) {
+                          const std::function<void(engine::Object&)>& configure = {})
+        : GameWorld(game_test::GameWorldBuilder()
+                        .assets(kFixtureAssets)
+                        .seed(7)
+                        .onlyTypes(registerFighterTestTypes)
+                        .physics()
+                        .animation()
+                        .inputManager()) {
         game::IOpponentRegistry::install(&registry);
-        auto source = world.resources().findTemplate("TestFighter");
-        fighter = &world.instantiate(*source, at, glm::quat(1.f, 0.f, 0.f, 0.f));
+        fighter = &spawn("TestFighter", at);
         movement = fighter->component<game::PlayerMovement>();
         combat = fighter->component<game::PlayerCombat>();
         unitState = fighter->component<game::UnitState>();
@@ -116,18 +113,8 @@ struct FighterWorld {
         if (configure) configure(*fighter);
         frames(3);  // started, settled on the floor
     }
-    ~FighterWorld() {
-        game::IOpponentRegistry::install(nullptr);
-        game::resetRunState();
-    }
+    ~FighterWorld() { game::IOpponentRegistry::install(nullptr); }
 
-    engine::Object& box(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer) {
-        engine::Object& o = world.createObject(name);
-        o.setLayer(layer);
-        o.transform().setPosition(centre);
-        o.addComponent<engine::BoxCollider>().size = size;
-        return o;
-    }
     // A post 1.8 tall standing on the floor at x.
     TargetPost& post(float x, float z = 0.f) {
         engine::Object& o = box("Post", {x, 0.9f, z}, {0.6f, 1.8f, 0.6f}, engine::layer::Enemy);
@@ -142,25 +129,10 @@ struct FighterWorld {
         return o.addComponent<engine::Camera>();
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.runFrame(kFrame);
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
-    // Runs frames until `done` holds (at most `limit` seconds); false if it never did.
-    bool until(const std::function<bool()>& done, double limit = 5.0) {
-        for (int i = 0; i < static_cast<int>(limit * 60.0); ++i) {
-            if (done()) return true;
-            world.runFrame(kFrame);
-        }
-        return done();
-    }
-
-    void stick(glm::vec2 dir) { input.dir = dir; }
-    static void press(INPUTACTION action) { game::InputManager::CombatInputEvent(action); }
+    void stick(glm::vec2 dir) { inputManager.dir = dir; }
 
     UNITSTATE state() const { return unitState->currentState; }
     glm::vec3 position() const { return fighter->transform().position(); }
-    double now() { return world.time().gameTime(); }
     bool animBool(const char* name) const { return model->animator->getBool(name); }
 };
 

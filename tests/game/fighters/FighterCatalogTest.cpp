@@ -8,9 +8,8 @@
 #include <memory>
 
 #include "apps/knockout/Runtime.h"
+#include "tests/support/AppRun.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
 #include "engine/core/World.h"
 #include "game/core/FighterCatalog.h"
 #include "game/core/GlobalPlayerData.h"
@@ -144,21 +143,13 @@ protected:
         return j.dump(2);
     }
 
-    std::unique_ptr<knockout::Runtime> start(const std::string& scene) {
-        game::resetRunState();
-        knockout::RunOptions options;
-        options.headless = true;
+    // The app on the asset copy, its first frame still to run.
+    std::unique_ptr<game_test::AppRun> start(const std::string& scene) {
+        knockout::RunOptions options = game_test::AppRun::headless(scene);
         options.assetDir = assets.root().string();
         options.dataDir = assets.dataDir().string();
-        options.scene = scene;
-        auto run = std::make_unique<knockout::Runtime>(options);
-        run->start();
-        return run;
+        return std::make_unique<game_test::AppRun>(game_test::AppRun::Setup{.options = options, .firstFrame = false});
     }
-    static void play(knockout::Runtime& run, const std::string& script) {
-        run.world().get<engine::InputSystem>()->playScript(engine::InputScript::parse(script, "dropin.input"));
-    }
-    void TearDown() override { game::resetRunState(); }
 
     FighterAssets assets;
 };
@@ -166,11 +157,11 @@ protected:
 TEST_F(DroppedInFighter, AppearsInItsTeamIsPickedSpawnsAndFights) {
     assets.write("Rookie", rookie());
     auto run = start("CharacterSelection_myown");
-    run->runFrames(200);  // past the opening ad panel
-    play(*run, "+1 click 1 on RobotCard\n");
-    run->runFrames(30);
-    play(*run, "+1 click 1 on PortraitRookie\n");
-    run->runFrames(30);
+    run->frames(200);  // past the opening ad panel
+    run->play("+1 click 1 on RobotCard\n");
+    run->frames(30);
+    run->play("+1 click 1 on PortraitRookie\n");
+    run->frames(30);
     ASSERT_TRUE(game::GlobalPlayerData::Player1Prefab) << "the new card took no tap";
     EXPECT_EQ(game::GlobalPlayerData::Player1Prefab.name(), "RobotRookie");
     EXPECT_EQ(game::GlobalPlayerData::PlayerHUDPortrait, "ui_portrait_spark");
@@ -180,15 +171,15 @@ TEST_F(DroppedInFighter, AppearsInItsTeamIsPickedSpawnsAndFights) {
 
     // The same run's fight: the pick is the fighter in the ring and its first punch lands.
     run->world().loadSceneNow("Game_myown");
-    run->runFrames(2);
+    run->frames(2);
     auto* spawn = game::PlayerSpawn_sh12::instance.get();
     ASSERT_TRUE(spawn && spawn->player);
     engine::Object& player = *spawn->player;
     EXPECT_EQ(player.name().rfind("RobotRookie", 0), 0u) << player.name();
     engine::Object* opponent = game::Opponents_EG12::Opponent.get();
     ASSERT_NE(opponent, nullptr);
-    play(*run, "+3 click 1 on StartButton\n");
-    run->runFrames(6 * 60);  // the mission dialog, then the hold before the fight
+    run->play("+3 click 1 on StartButton\n");
+    run->frames(6 * 60);  // the mission dialog, then the hold before the fight
     // In the ring it carries its file's numbers, and the match is on: the opponent's blows land.
     auto* combat = player.component<game::PlayerCombat>();
     ASSERT_NE(combat, nullptr);
@@ -197,7 +188,7 @@ TEST_F(DroppedInFighter, AppearsInItsTeamIsPickedSpawnsAndFights) {
     const int before = health->CurrentHp;
     for (int i = 0; i < 10 * 60 && health->CurrentHp == before; ++i) {
         player.transform().setPosition(opponent->transform().position() - glm::vec3(1.f, 0.f, 0.f));
-        run->runFrames(1);
+        run->frames(1);
     }
     EXPECT_LT(health->CurrentHp, before) << "the opponent never reached the new fighter";
 }
@@ -209,7 +200,7 @@ TEST_F(DroppedInFighter, TakenOutItIsNowhere) {
     const auto& catalog = game::FighterCatalog::of(run->world());
     EXPECT_EQ(catalog.find("RobotRookie"), nullptr);
     EXPECT_EQ(run->world().resources().findTemplate("RobotRookie"), nullptr);
-    run->runFrames(2);
+    run->frames(2);
     auto* screen = game::CharSelection_myown::ins_char.get();
     ASSERT_NE(screen, nullptr);
     std::vector<std::string> cards, stands;

@@ -9,17 +9,24 @@
 #include "game/core/TrainingDummy.h"
 #include "game/core/UnitState.h"
 #include "tests/game/items/ItemsWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace items_test {
 namespace {
 
+// The shipped training scene with the physics and animation the game runs it with.
+game_test::GameWorldBuilder trainingArena() {
+    return game_test::GameWorldBuilder()
+        .seed(3)
+        .physics(game_test::GameWorldBuilder::Collisions::FromAssets)
+        .animation()
+        .scene("Training");
+}
+
 TEST(TrainingArena, APunchLandsOnTheDummy) {
-    engine::World world({KA_ASSET_DIR, 3});
-    registerAll();
-    world.emplace<engine::PhysicsWorld>(world);
-    world.emplace<engine::AnimationSystem>();
-    world.loadSceneNow("Training");
-    for (int i = 0; i < 30; ++i) world.runFrame(kFrame);
+    game_test::GameWorld w(trainingArena());
+    engine::World& world = w.world;
+    w.frames(30);
 
     engine::Object* hero = world.findObject("Hero");
     engine::Object* dummy = world.findObject("Dummy");
@@ -30,7 +37,7 @@ TEST(TrainingArena, APunchLandsOnTheDummy) {
     auto* health = dummy->component<game::Health_agwrhone>();
     const int before = health->CurrentHp;
 
-    game::InputManager::CombatInputEvent(game::INPUTACTION::PUNCH);
+    game_test::GameWorld::press(game::INPUTACTION::PUNCH);
     bool sparked = false;
     for (int i = 0; i < 30 && !sparked; ++i) {
         world.runFrame(kFrame);
@@ -44,12 +51,9 @@ TEST(TrainingArena, APunchLandsOnTheDummy) {
 // What a player hears: the landed blow comes out of the mix, clearly above the music (and
 // above the whoosh and voice of the swing alone, which reach about 1.45 times the music).
 TEST(TrainingArena, ALandedPunchIsHeard) {
-    engine::World world({KA_ASSET_DIR, 3});
-    registerAll();
-    world.emplace<engine::PhysicsWorld>(world);
-    world.emplace<engine::AnimationSystem>();
-    auto& audio = world.emplace<engine::AudioSystem>(world, engine::AudioOutput::Loopback);
-    world.loadSceneNow("Training");
+    game_test::GameWorld w(trainingArena().loopbackAudio());
+    engine::World& world = w.world;
+    engine::AudioSystem& audio = *w.audio;
     auto peakOfFrames = [&](int frames) {
         float peak = 0.f;
         for (int i = 0; i < frames; ++i) {
@@ -62,7 +66,7 @@ TEST(TrainingArena, ALandedPunchIsHeard) {
     const float musicOnly = peakOfFrames(20);
     auto* health = world.findObject("Dummy")->component<game::Health_agwrhone>();
     const int before = health->CurrentHp;
-    game::InputManager::CombatInputEvent(game::INPUTACTION::PUNCH);
+    game_test::GameWorld::press(game::INPUTACTION::PUNCH);
     const float withBlow = peakOfFrames(30);
     ASSERT_LT(health->CurrentHp, before) << "the punch landed";
     EXPECT_GT(musicOnly, 0.f) << "the music plays";

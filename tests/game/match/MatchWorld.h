@@ -4,30 +4,16 @@
 // match flow reset, so that each test starts as a fresh launch of the app.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/animation/AnimationSystem.h"
-#include "engine/animation/AnimationTypes.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
-#include "game/GameTypes.h"
-#include "game/RunState.h"
 #include "game/ads/Analytics.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/Health_agwrhone.h"
@@ -37,48 +23,25 @@
 #include "game/flow/UIManager_agwrhone.h"
 #include "game/flow/enemyDisable_EG12.h"
 #include "game/opponents/EnemyManager.h"
+#include "tests/support/GameWorld.h"
 
 namespace match_test {
 
-inline void registerAllTypes() {
-    engine::registerPhysicsTypes();
-    engine::registerAnimationTypes();
-    engine::registerAudioTypes();
-    engine::registerRenderTypes();
-    engine::registerUiTypes();
-    game::registerFlowTypes();
-    game::registerGameTypes();
-}
+// Every type, as the app registers them.
+inline void registerAllTypes() { game_test::registerEveryType(); }
 
-inline std::filesystem::path freshDataDir() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("ka-match-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
-class MatchWorld {
+class MatchWorld : public game_test::GameWorld {
 public:
     explicit MatchWorld(std::uint64_t seed = 3)
-        : dataDir_(freshDataDir()), world({KA_ASSET_DIR, seed}) {
-        registerAllTypes();
-        game::resetRunState();
-        game::Analytics::connect([this](const game::AnalyticsEvent& e) { events.push_back(e); });
-        prefs = &world.emplace<engine::PreferenceStore>(dataDir_);
-        world.emplace<engine::Screen>();
-        input = &world.emplace<engine::InputSystem>();
-        world.emplace<engine::PhysicsWorld>(world);
-        world.emplace<engine::AnimationSystem>();
-        ui = &world.emplace<engine::UiSystem>(world);
-    }
-    ~MatchWorld() {
-        game::resetRunState();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
-    MatchWorld(const MatchWorld&) = delete;
-    MatchWorld& operator=(const MatchWorld&) = delete;
+        : GameWorld(game_test::GameWorldBuilder()
+                        .seed(seed)
+                        .recordAnalytics()
+                        .preferences()
+                        .screen()
+                        .input()
+                        .physics(game_test::GameWorldBuilder::Collisions::FromAssets)
+                        .animation()
+                        .ui()) {}
 
     // The fight's interface and the mission dialog, as the fight scene makes them: the
     // bootstrap creates the interface and shows its "HUD" screen.
@@ -113,63 +76,9 @@ public:
         return o;
     }
 
-    // Any object of that name, active or not, below the world's roots.
-    engine::Object* object(const std::string& name) const {
-        for (engine::Object* root : world.roots()) {
-            if (root->name() == name) return root;
-            if (engine::Object* found = findBelow(*root, name)) return found;
-        }
-        return nullptr;
-    }
-    bool shown(const std::string& name) const {
-        engine::Object* o = object(name);
-        return o && o->activeInHierarchy();
-    }
-
-    void play(const std::string& script) {
-        input->playScript(engine::InputScript::parse(script, "test script"));
-    }
-
-    void frame(double dt = 1.0 / 60) { world.runFrame(dt); }
-    void frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) frame(dt);
-    }
-    void seconds(double s, double dt = 1.0 / 60) { frames(static_cast<int>(s / dt + 0.5), dt); }
-    bool runUntil(const std::function<bool()>& done, double maxSeconds, double dt = 1.0 / 60) {
-        for (int i = 0; i < static_cast<int>(maxSeconds / dt + 0.5); ++i) {
-            if (done()) return true;
-            frame(dt);
-        }
-        return done();
-    }
-
-    int eventCount(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : events) n += e.name == name ? 1 : 0;
-        return n;
-    }
-
     game::enemyDisable_EG12& controller() { return *interfaceRoot->component<game::enemyDisable_EG12>(); }
 
-    std::vector<game::AnalyticsEvent> events;
     engine::Object* interfaceRoot = nullptr;
-    engine::PreferenceStore* prefs = nullptr;
-    engine::InputSystem* input = nullptr;
-    engine::UiSystem* ui = nullptr;
-
-private:
-    static engine::Object* findBelow(engine::Object& parent, const std::string& name) {
-        for (engine::Object* child : parent.children()) {
-            if (child->name() == name) return child;
-            if (engine::Object* found = findBelow(*child, name)) return found;
-        }
-        return nullptr;
-    }
-
-    std::filesystem::path dataDir_;
-
-public:
-    engine::World world;
 };
 
 }  // namespace match_test

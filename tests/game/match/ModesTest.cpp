@@ -62,7 +62,7 @@ TEST(WavesMode, TheLastWaveClearedShowsTheSuccessScreenOnce) {
             EXPECT_EQ(b.waveText(), "WAVE " + std::to_string(wave + 1) + " / 3");
         }
     }
-    ASSERT_TRUE(b.runUntil([&] { return b.shown("BrawlCleared"); }, 8.0));
+    ASSERT_TRUE(b.until([&] { return b.shown("BrawlCleared"); }, 8.0));
     EXPECT_FALSE(b.shown("HUD"));
     b.seconds(4.0);
     EXPECT_TRUE(b.shown("BrawlCleared")) << "the result stays; the brawl does not start again by itself";
@@ -83,7 +83,7 @@ TEST(WavesMode, ThePlayersKnockOutShowsTheFailureScreenOnce) {
     health->SubstractHealth(1000);
     b.seconds(1.0);
     EXPECT_FALSE(b.shown("BrawlLost")) << "the knock-out is seen first, in slow motion";
-    ASSERT_TRUE(b.runUntil([&] { return b.shown("BrawlLost"); }, 5.0));
+    ASSERT_TRUE(b.until([&] { return b.shown("BrawlLost"); }, 5.0));
     EXPECT_EQ(b.world.activeSceneName(), "Waves") << "no silent restart";
     // More blows at zero hit points change nothing.
     health->SubstractHealth(1000);
@@ -91,7 +91,7 @@ TEST(WavesMode, ThePlayersKnockOutShowsTheFailureScreenOnce) {
     EXPECT_TRUE(b.shown("BrawlLost"));
     EXPECT_FALSE(b.shown("BrawlCleared"));
     b.play("+1 click 100 on RestartButton\n");
-    ASSERT_TRUE(b.runUntil([&] { return !b.shown("BrawlLost"); }, 2.0)) << "AGAIN starts the brawl anew";
+    ASSERT_TRUE(b.until([&] { return !b.shown("BrawlLost"); }, 2.0)) << "AGAIN starts the brawl anew";
     b.frames(2);
     EXPECT_EQ(b.world.activeSceneName(), "Waves");
     EXPECT_EQ(b.world.findAll<game::ModeFlow>().size(), 1u) << "one interface, not the old one kept as well";

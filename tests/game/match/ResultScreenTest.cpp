@@ -134,7 +134,7 @@ TEST(ResultScreen, RestartButtonReloadsAndShowsTheRoundBannerAgain) {
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(m.world.time().scale(), 0.f);
     mission->TScale1();
-    EXPECT_TRUE(m.runUntil([&] { return m.shown("Round1"); }, 1.5));
+    EXPECT_TRUE(m.until([&] { return m.shown("Round1"); }, 1.5));
 }
 
 }  // namespace

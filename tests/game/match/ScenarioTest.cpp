@@ -57,7 +57,7 @@ TEST(Scenario, WinThenNextOpensTheNextLevel) {
     EXPECT_TRUE(m.shown("OpponentName") && !m.object("OpponentName")->component<engine::UiText>()->text.empty());
     m.knockOut(*game::Opponents_EG12::Opponent);
     // Five seconds of the match, stretched by the knock-out's slow motion.
-    ASSERT_TRUE(m.runUntil([&] { return m.shown("LevelComplete"); }, 8.0));
+    ASSERT_TRUE(m.until([&] { return m.shown("LevelComplete"); }, 8.0));
     EXPECT_TRUE(m.controller().sucessPanel->activeInHierarchy());
     EXPECT_TRUE(log.contains("EnemyRound1"));
     EXPECT_TRUE(log.contains("P"));
@@ -84,7 +84,7 @@ TEST(Scenario, LossShowsGameOver) {
     m.startAndCheckTheHold();
     engine::LogCapture log;
     m.knockOut(*game::PlayerSpawn_sh12::instance->player);
-    ASSERT_TRUE(m.runUntil([&] { return m.shown("GameOver"); }, 8.0));
+    ASSERT_TRUE(m.until([&] { return m.shown("GameOver"); }, 8.0));
     EXPECT_FALSE(m.shown("LevelComplete"));
     EXPECT_TRUE(log.contains("playerRound1"));
     EXPECT_TRUE(log.contains("E"));
@@ -106,7 +106,7 @@ TEST(Scenario, PauseHoldsTheOpponentThenRestartHoldsBothAgain) {
         << "the opponent stands still behind the pause panel";
     const engine::ObjectRef firstOpponent = game::Opponents_EG12::Opponent;
     m.play("+1 click 100 on RestartButton\n");
-    ASSERT_TRUE(m.runUntil([&] { return !firstOpponent && game::Opponents_EG12::Opponent; }, 3.0))
+    ASSERT_TRUE(m.until([&] { return !firstOpponent && game::Opponents_EG12::Opponent; }, 3.0))
         << "the scene was loaded again with a new opponent";
     m.frames(2);
     EXPECT_FALSE(m.shown("PausePanel"));
@@ -177,14 +177,14 @@ TEST(Scenario, AWaitingPlayerIsAttackedOnTheCautiousLevels) {
         m.play("+1 click 100 on StartButton\n");
         auto* health = game::PlayerSpawn_sh12::instance->player->component<game::Health_agwrhone>();
         const int full = health->CurrentHp;
-        EXPECT_TRUE(m.runUntil([&] { return health->CurrentHp < full; }, 25.0)) << "level " << level;
+        EXPECT_TRUE(m.until([&] { return health->CurrentHp < full; }, 25.0)) << "level " << level;
     }
 }
 
 TEST(Scenario, AWaitingPlayerLosesTheFirstLevel) {
     Match m;
     m.play("+1 click 100 on StartButton\n");
-    EXPECT_TRUE(m.runUntil([&] { return m.shown("GameOver"); }, 240.0, 1.0 / 30))
+    EXPECT_TRUE(m.until([&] { return m.shown("GameOver"); }, 240.0, 1.0 / 30))
         << "the opponent kept its distance from a player who never moved";
     EXPECT_FALSE(m.shown("LevelComplete"));
 }

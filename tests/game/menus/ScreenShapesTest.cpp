@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiRect.h"
 #include "tests/game/menus/MenuRun.h"
+#include "tests/support/AppRun.h"
 
 namespace menus_test {
 namespace {
@@ -21,37 +22,18 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
 
-class ShapedRun {
+// The app on a window of that shape.
+class ShapedRun : public game_test::AppRun {
 public:
-    ShapedRun(const std::string& scene, Shape shape) : dataDir_(freshDataDir()) {
-        game::resetRunState();
-        knockout::RunOptions options;
-        options.headless = true;
-        options.dataDir = dataDir_.string();
-        options.scene = scene;
-        options.windowWidth = shape.width;
-        options.windowHeight = shape.height;
-        runtime_ = std::make_unique<knockout::Runtime>(options);
-        runtime_->start();
-        runtime_->runFrames(1);
-    }
-    ~ShapedRun() {
-        runtime_.reset();
-        game::resetRunState();
-        std::error_code ignored;
-        fs::remove_all(dataDir_, ignored);
-    }
-    engine::World& world() { return runtime_->world(); }
-    void seconds(double s) { runtime_->runFrames(static_cast<int>(s * 60.0 + 0.5)); }
-    void tap(const std::string& name) {
-        world().get<engine::InputSystem>()->playScript(
-            engine::InputScript::parse("+1 click 100 on \"" + name + "\"\n", "shapes.input"));
-        runtime_->runFrames(3);
-    }
+    ShapedRun(const std::string& scene, Shape shape) : AppRun({.options = shaped(scene, shape)}) {}
 
 private:
-    fs::path dataDir_;
-    std::unique_ptr<knockout::Runtime> runtime_;
+    static knockout::RunOptions shaped(const std::string& scene, Shape shape) {
+        knockout::RunOptions options = headless(scene);
+        options.windowWidth = shape.width;
+        options.windowHeight = shape.height;
+        return options;
+    }
 };
 
 struct Box {

@@ -9,21 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationSystem.h"
-#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "game/GameTypes.h"
-#include "game/RunState.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/IDamagable.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/EnemyManager.h"
+#include "tests/support/GameWorld.h"
 
 namespace game::test {
 
@@ -38,30 +33,23 @@ public:
     static void describe(engine::Describe<DummyPlayer>&) {}
 };
 
+// Every type, and the stand-in player.
 inline void registerTestTypes() {
-    engine::registerPhysicsTypes();
-    engine::registerAnimationTypes();
-    engine::registerAudioTypes();
-    engine::registerRenderTypes();
-    engine::registerUiTypes();
-    registerGameTypes();
+    game_test::registerEveryType();
     ENGINE_REGISTER(engine::TypeRegistry::global(), DummyPlayer);
 }
 
-class OpponentWorld {
+class OpponentWorld : public game_test::GameWorld {
 public:
-    explicit OpponentWorld(std::uint64_t seed = 7) : world({fixtureAssets(), seed}) {
-        registerTestTypes();
-        // The registry is app-wide: every test starts with an empty one.
-        resetRunState();
-        world.emplace<engine::PhysicsWorld>();
-        world.emplace<engine::AnimationSystem>();
-        engine::Object& floor = world.createObject("Floor");
-        floor.setLayer(engine::layer::Environment);
-        floor.transform().setPosition({0.f, -0.5f, 0.f});
-        floor.addComponent<engine::BoxCollider>().size = {200.f, 1.f, 200.f};
+    explicit OpponentWorld(std::uint64_t seed = 7)
+        : GameWorld(game_test::GameWorldBuilder()
+                        .assets(fixtureAssets())
+                        .seed(seed)
+                        .onlyTypes(registerTestTypes)
+                        .physics()
+                        .animation()) {
+        box("Floor", {0.f, -0.5f, 0.f}, {200.f, 1.f, 200.f}, engine::layer::Environment);
     }
-    ~OpponentWorld() { resetRunState(); }
 
     engine::Object& makePlayer(glm::vec3 position) {
         engine::Object& p = world.createObject("Player");
@@ -91,17 +79,11 @@ public:
         return ai;
     }
 
-    void runFrames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) world.runFrame(dt);
-    }
-    void runSeconds(double s, double dt = 1.0 / 60) { runFrames(static_cast<int>(s / dt + 0.5), dt); }
-    // Runs until the condition holds (true) or the time is up (false).
+    // The opponent tests' names for the shared frame steps.
+    void runFrames(int n, double dt = 1.0 / 60) { frames(n, dt); }
+    void runSeconds(double s, double dt = 1.0 / 60) { seconds(s, dt); }
     bool runUntil(const std::function<bool()>& done, double maxSeconds, double dt = 1.0 / 60) {
-        for (int i = 0; i < static_cast<int>(maxSeconds / dt + 0.5); ++i) {
-            if (done()) return true;
-            world.runFrame(dt);
-        }
-        return done();
+        return until(done, maxSeconds, dt);
     }
 
     // Whether the opponent asked its animation for the trigger (and forgets it, so that the
@@ -112,8 +94,6 @@ public:
         a->resetTrigger(name);
         return true;
     }
-
-    engine::World world;
 };
 
 }  // namespace game::test

@@ -3,20 +3,11 @@
 // gun that fires); in the wave scene the waves open one after the other.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/UiSystem.h"
-#include "game/RunState.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerMovement.h"
@@ -31,39 +22,28 @@ using namespace game;
 
 namespace {
 
-class ShippedFight {
+class ShippedFight : public game_test::GameWorld {
 public:
     explicit ShippedFight(int level, const char* scene = "Game_myown")
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("ka-opponents-" + std::to_string(::getpid()) + "-" + std::to_string(level))),
-          world({KA_ASSET_DIR, 5}) {
-        test::registerTestTypes();
-        resetRunState();
-        std::filesystem::remove_all(dataDir_);
-        world.emplace<engine::PreferenceStore>(dataDir_).setInt(prefkeys::LevelNumber, level);
-        world.emplace<engine::Screen>();
-        input = &world.emplace<engine::InputSystem>();
-        world.emplace<engine::PhysicsWorld>(world);
-        world.emplace<engine::AnimationSystem>();
-        world.emplace<engine::UiSystem>(world);
+        : GameWorld(game_test::GameWorldBuilder()
+                        .seed(5)
+                        .onlyTypes(test::registerTestTypes)
+                        .preferences()
+                        .screen()
+                        .input()
+                        .physics(game_test::GameWorldBuilder::Collisions::FromAssets)
+                        .animation()
+                        .ui()) {
+        prefs->setInt(prefkeys::LevelNumber, level);
         world.loadSceneNow(scene);
         frames(5);
         // The mission dialog holds the fight until its button is pressed.
         if (world.findObject("StartButton")) {
-            input->playScript(engine::InputScript::parse("+1 click 100 on StartButton\n", "start"));
+            play("+1 click 100 on StartButton\n");
             frames(3);
         }
     }
-    ~ShippedFight() {
-        resetRunState();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.runFrame(1.0 / 60);
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
     // The player's fighter stands just in front of the opponent, as a player who closes in.
     void stayBeside(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
@@ -75,10 +55,6 @@ public:
     engine::Object* player() const { return world.findWithTag("Player"); }
     EnemyAI* opponent() const { return Opponents_EG12::Opponent ? Opponents_EG12::Opponent->component<EnemyAI>() : nullptr; }
     int hp(engine::Object* o) const { return o->component<Health_agwrhone>()->CurrentHp; }
-
-    std::filesystem::path dataDir_;
-    engine::World world;
-    engine::InputSystem* input = nullptr;
 };
 
 }  // namespace

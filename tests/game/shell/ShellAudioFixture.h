@@ -1,6 +1,6 @@
 #pragma once
 // A headless world with the audio system on the loopback device and the shell's sound players
-// registered; frames of 1/60 s.
+// registered (nothing else); frames of 1/60 s.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "game/shell/ShellAudioTypes.h"
+#include "tests/support/GameWorld.h"
 
 namespace game::test {
 
@@ -22,12 +23,14 @@ inline float rmsOf(std::span<const float> mix) {
     return mix.empty() ? 0.f : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
 }
 
-class ShellAudio : public ::testing::Test {
+class ShellAudio : public ::testing::Test, public game_test::GameWorld {
 protected:
-    explicit ShellAudio(std::filesystem::path assets = KA_ASSET_DIR) : world({std::move(assets), 7}) {
-        registerShellAudioTypes();
-        audio = &world.emplace<engine::AudioSystem>(world, engine::AudioOutput::Loopback);
-    }
+    explicit ShellAudio(std::filesystem::path assets = KA_ASSET_DIR)
+        : GameWorld(game_test::GameWorldBuilder()
+                        .assets(std::move(assets))
+                        .seed(7)
+                        .onlyTypes(registerShellAudioTypes)
+                        .loopbackAudio()) {}
 
     // Runs frames; returns the loudness heard over them.
     float run(int frames) {
@@ -45,9 +48,6 @@ protected:
         for (engine::Object* root : world.roots()) n += countIn(*root, name);
         return n;
     }
-
-    engine::World world;
-    engine::AudioSystem* audio = nullptr;
 
 private:
     static int countIn(engine::Object& o, const std::string& name) {

@@ -1,0 +1,142 @@
+#include "tests/support/GameWorld.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
+#include "game/GameTypes.h"
+#include "game/RunState.h"
+#include "game/core/InputManager.h"
+
+namespace game_test {
+namespace {
+
+std::filesystem::path assetRootOr(const std::filesystem::path& chosen) {
+    return chosen.empty() ? std::filesystem::path(KA_ASSET_DIR) : chosen;
+}
+
+engine::Object* findBelow(engine::Object& parent, const std::string& name) {
+    for (engine::Object* child : parent.children()) {
+        if (child->name() == name) return child;
+        if (engine::Object* found = findBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void registerEveryType() {
+    engine::registerPhysicsTypes();
+    engine::registerAnimationTypes();
+    engine::registerAudioTypes();
+    engine::registerRenderTypes();
+    engine::registerUiTypes();
+    game::registerGameTypes();
+}
+
+GameWorld::GameWorld(const GameWorldBuilder& setup)
+    : data_("ka-test-data"),
+      frameStep_(setup.frameStep_),
+      resetRunState_(setup.resetRunState_),
+      world({assetRootOr(setup.assets_), setup.seed_}) {
+    if (setup.types_) setup.types_();
+    else registerEveryType();
+    for (const auto& more : setup.extraTypes_) more();
+    if (resetRunState_) game::resetRunState();
+    if (setup.analytics_) game::Analytics::connect([this](const game::AnalyticsEvent& e) { events.push_back(e); });
+
+    if (setup.preferences_) prefs = &world.emplace<engine::PreferenceStore>(data_.path());
+    if (setup.screen_) world.emplace<engine::Screen>();
+    if (setup.input_) input = &world.emplace<engine::InputSystem>();
+    if (setup.physics_)
+        physics = setup.collisions_ == GameWorldBuilder::Collisions::FromAssets ? &world.emplace<engine::PhysicsWorld>(world)
+                                                                                : &world.emplace<engine::PhysicsWorld>();
+    if (setup.animation_) animation = &world.emplace<engine::AnimationSystem>();
+    if (setup.ui_) ui = &world.emplace<engine::UiSystem>(world);
+    if (setup.audio_) audio = &world.emplace<engine::AudioSystem>(world, engine::AudioOutput::Loopback);
+    if (setup.inputManager_) world.createObject("InputManager").addComponent<game::InputManager>();
+    if (!setup.scene_.empty()) world.loadSceneNow(setup.scene_);
+}
+
+GameWorld::~GameWorld() {
+    if (resetRunState_) game::resetRunState();
+}
+
+void GameWorld::frames(int n, double dt) {
+    for (int i = 0; i < n; ++i) world.runFrame(dt);
+}
+
+void GameWorld::seconds(double s, double dt) { frames(static_cast<int>(s / dt + 0.5), dt); }
+
+bool GameWorld::until(const std::function<bool()>& done, double maxSeconds, double dt) {
+    for (int i = 0; i < static_cast<int>(maxSeconds / dt + 0.5); ++i) {
+        if (done()) return true;
+        world.runFrame(dt);
+    }
+    return done();
+}
+
+engine::Object* GameWorld::object(const std::string& name) const {
+    for (engine::Object* root : world.roots()) {
+        if (root->name() == name) return root;
+        if (engine::Object* found = findBelow(*root, name)) return found;
+    }
+    return nullptr;
+}
+
+bool GameWorld::shown(const std::string& name) const {
+    const engine::Object* o = object(name);
+    return o && o->activeInHierarchy();
+}
+
+engine::Object& GameWorld::box(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer) {
+    engine::Object& o = world.createObject(name);
+    o.setLayer(layer);
+    o.transform().setPosition(centre);
+    o.addComponent<engine::BoxCollider>().size = size;
+    return o;
+}
+
+engine::Object& GameWorld::spawn(const std::string& templateName, glm::vec3 at, float yawDegrees) {
+    engine::Object* o =
+        world.instantiate(templateName, at, glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
+    if (!o) throw std::runtime_error("no template " + templateName);
+    return *o;
+}
+
+void GameWorld::play(const std::string& script) {
+    if (!input) throw std::logic_error("play() needs a world built with input()");
+    input->playScript(engine::InputScript::parse(script, "test script"));
+}
+
+void GameWorld::touch(glm::vec2 at) {
+    if (!input) throw std::logic_error("touch() needs a world built with input()");
+    input->queue(engine::InputEvent::pointer(engine::InputEvent::Type::PointerDown, 1, at, engine::InputDevice::Touch));
+    frame();
+    input->queue(engine::InputEvent::pointer(engine::InputEvent::Type::PointerUp, 1, at, engine::InputDevice::Touch));
+    frame();
+}
+
+void GameWorld::press(game::INPUTACTION action) { game::InputManager::CombatInputEvent(action); }
+
+int GameWorld::eventCount(const std::string& name) const {
+    int n = 0;
+    for (const auto& e : events) n += e.name == name ? 1 : 0;
+    return n;
+}
+
+}  // namespace game_test
