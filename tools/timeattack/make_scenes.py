@@ -160,11 +160,15 @@ def level_selection():
                             "menu_level_tile", clicks=[binding("levels", "LoadLevel", i + 1)], interactable=False,
                             children=[
                                 label("Number", str(i + 1), 76, (0, -4), (140, 90)),
-                                node("Lock", [rect((-26, 26), (64, 64), anchor=(1, 0)), image("ui_button_round", "#ff8f7a")],
-                                     [node("Icon", [rect((0, 0), (34, 34)), image("ui_icon_lock")])], id=f"lock{i}"),
                                 label("Caption", "LEVEL", 22, (0, -16), (140, 30), GOLD, anchor=(0.5, 1), pivot=(0.5, 1)),
                                 label("Time", mm_ss(LEVEL_TIMES[i]), 24, (0, 20), (140, 30), PALE, anchor=(0.5, 0),
                                       pivot=(0.5, 0)),
+                                # A locked level: the whole tile under a dark veil, a padlock on it.
+                                # Last, so that it lies over the number and the time.
+                                node("Lock", [fill_rect(), image("menu_level_tile", [0.03, 0.04, 0.08, 0.74])],
+                                     [node("Badge", [rect((0, 2), (92, 92)), image("ui_button_round", "#8f97ad")],
+                                           [node("Icon", [rect((0, 0), (50, 50)), image("ui_icon_lock")])])],
+                                     id=f"lock{i}"),
                             ]))
     loading = node("LoadingScreen", [fill_rect()], [
         node("Dim", [image("menu_backdrop", catches=True)]),
@@ -190,7 +194,7 @@ def level_selection():
         loading,
     ])
     write("Level_Selection_Scene", """The Time Attack levels: ten timed levels, open up to the player's progress, each tile with its
-time limit. A level shows the loading screen, whose bar fills before the fight loads. Back
+time limit; a locked one lies dark under its padlock and takes no tap. A level shows the loading screen, whose bar fills before the fight loads. Back
 returns to the mode choice.""", [menu_camera(), menu_sounds(), screen])
 
 
