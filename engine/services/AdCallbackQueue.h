@@ -4,7 +4,10 @@
 // always sees a load or show complete asynchronously, as with a real network.
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -14,6 +17,10 @@ public:
 
     // `owner` identifies the object the answer belongs to, so that it can be cancelled.
     void post(const void* owner, double dueRealTime, std::uint64_t postedFrame, Callback callback);
+    // An answer `delay` seconds of real time after `now`, and on a later frame than now's.
+    void postLater(const void* owner, const Time& now, double delay, Callback callback) {
+        post(owner, now.realTime() + delay, now.frame(), std::move(callback));
+    }
     // Runs, in order of due time (then of posting), every answer due by `now` that was posted
     // before `frame`. Answers may post or cancel others while they run.
     void deliver(double now, std::uint64_t frame);

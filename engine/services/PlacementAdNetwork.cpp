@@ -26,7 +26,7 @@ PlacementAdNetwork::PlacementAdNetwork(World& world, TestAdOverlay& overlay, AdF
 PlacementAdNetwork::~PlacementAdNetwork() = default;
 
 void PlacementAdNetwork::answer(const void* owner, double delay, AdCallbackQueue::Callback callback) {
-    queue_.post(owner, world_.time().realTime() + delay, world_.time().frame(), std::move(callback));
+    queue_.postLater(owner, world_.time(), delay, std::move(callback));
 }
 
 void PlacementAdNetwork::beginFrame(World& world) { queue_.deliver(world.time().realTime(), world.time().frame()); }

@@ -40,7 +40,7 @@ void PrimaryAdNetwork::beginFrame(World& world) {
 }
 
 void PrimaryAdNetwork::answerLater(const void* owner, double delay, AdCallbackQueue::Callback answer) {
-    queue_.post(owner, world_.time().realTime() + delay, world_.time().frame(), std::move(answer));
+    queue_.postLater(owner, world_.time(), delay, std::move(answer));
 }
 
 void PrimaryAdNetwork::addBanner(BannerView& view) { banners_.push_back(&view); }
