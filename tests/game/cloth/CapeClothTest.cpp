@@ -9,11 +9,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,7 +20,7 @@
 #include "game/core/FighterCatalog.h"
 #include "tests/engine/render/AllocationCounter.h"
 #include "tests/game/fighters/FighterAssets.h"
-#include "tests/game/match/MatchWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -118,16 +116,8 @@ TEST(ClothSheet, NeverRisesOverItsTopOrComesRoundToTheFront) {
 class CapedModel : public ::testing::Test {
 protected:
     void SetUp() override {
-        match_test::registerAllTypes();
-        world.emplace<engine::PhysicsWorld>();
-        world.emplace<engine::AnimationSystem>();
-        engine::Object& floor = world.createObject("Floor");
-        floor.setLayer(engine::layer::Environment);
-        floor.transform().setPosition({0.f, -0.5f, 0.f});
-        floor.addComponent<engine::BoxCollider>().size = {40.f, 1.f, 40.f};
-        game::FighterCatalog::of(world);
-        model = world.instantiate("FighterModel_SuperheroCrimson", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
-        ASSERT_NE(model, nullptr);
+        game.box("Floor", {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f}, engine::layer::Environment);
+        model = &game.spawn("FighterModel_SuperheroCrimson", glm::vec3(0.f));
         animator = &model->addComponent<engine::Animator>();
         ASSERT_TRUE(animator->setController("PlayerFighter"));
         cape = model->componentInChildren<game::CapeCloth>();
@@ -203,7 +193,8 @@ protected:
     // How far the hem is behind the chest, along the model's back.
     float hemBehind() const { return glm::dot(hemMiddle() - chest->transform().position(), -model->transform().forward()); }
 
-    engine::World world{{KA_ASSET_DIR, 3}};
+    game_test::GameWorld game{game_test::GameWorldBuilder().physics().animation()};
+    engine::World& world = game.world;
     engine::Object* model = nullptr;
     engine::Object* chest = nullptr;
     engine::Animator* animator = nullptr;
@@ -287,7 +278,7 @@ TEST_F(CapedModel, ItsFramesAllocateNothingAndMoveTheDrawnSheet) {
 }
 
 TEST(CapeCloth, ABadCapeIsOneErrorNamingTheFileAndTheField) {
-    match_test::registerAllTypes();
+    game_test::registerEveryType();
     struct Bad {
         const char* what;
         std::function<void(Json&)> change;
