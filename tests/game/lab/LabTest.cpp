@@ -309,6 +309,31 @@ TEST(DummyRecording, PlaysBackTheSameBlowsAtTheSameFrames) {
     }
 }
 
+// A recording ends itself when full, keeps what it has and never takes more storage while
+// it records; with nothing recorded PLAY does nothing.
+TEST(DummyRecording, AFullRecordingStopsItselfAndAnEmptyOneDoesNotPlay) {
+    game::DummyRecording recording;
+    EXPECT_FALSE(recording.play());
+    EXPECT_EQ(recording.step({}), nullptr);
+    recording.record();
+    game::ControlFrame frame;
+    {
+        AllocationCounter counter;
+        for (std::size_t i = 0; i < game::DummyRecording::kMaxFrames + 10; ++i) {
+            frame.punch = i % 7 == 0;
+            recording.step(frame);
+        }
+        EXPECT_EQ(counter.count(), 0);
+    }
+    EXPECT_EQ(recording.mode(), game::DummyRecording::Mode::Stopped);
+    EXPECT_EQ(recording.length(), game::DummyRecording::kMaxFrames);
+    ASSERT_TRUE(recording.play());
+    for (std::size_t i = 0; i < game::DummyRecording::kMaxFrames; ++i) recording.step({});
+    const game::ControlFrame* first = recording.step({});
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->punch) << "after the last frame, the first again";
+}
+
 // Its blows land on the player through the hit interface like anyone's, and its walk is
 // repeated step for step: away from the player, back, and a punch.
 TEST(DummyRecording, TheDummyWalksTheSameWayAndItsBlowsLand) {
