@@ -110,7 +110,8 @@ struct ShippedScene {
 
 constexpr ShippedScene kShippedScenes[] = {
     {"Main_Menu_myown", "", 90},
-    {"CharacterSelection_myown", "", 90},
+    // Past the loading panel its first 2.5 seconds show over the stand.
+    {"CharacterSelection_myown", "", 300},
     {"LevelSelection", "", 90},
     // Past the mission dialog and the five seconds the fighters are held: blows are landing.
     {"Game_myown", "5 click 100 on StartButton\n", 420},

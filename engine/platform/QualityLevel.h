@@ -14,6 +14,7 @@ struct QualityLevel {
     bool depthPrepass = false;  // depth first, so that hidden pixels are never shaded: pays at full size
     bool perPixelLighting = true;  // false: lit at the vertices, a fraction of the work per pixel
     bool fog = true;               // distance fog of the cameras that ask for it
+    bool smoothEdges = false;      // a full-screen anti-aliasing pass over the 3D view (without multisampling)
     friend bool operator==(const QualityLevel&, const QualityLevel&) = default;
 };
 

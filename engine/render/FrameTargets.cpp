@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/RenderError.h"
+#include "engine/render/ShaderSources.h"
 
 namespace engine {
 
@@ -17,10 +18,21 @@ GlObject renderbuffer(GLenum format, glm::ivec2 size, int samples) {
     return rb;
 }
 
-GlObject framebuffer(const GlObject& color, const GlObject* depth, const char* what) {
+GlObject colorTexture(glm::ivec2 size) {
+    GlObject texture = GlObject::create(GlKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+// `color` is a renderbuffer, or a texture when `colorIsTexture`.
+GlObject framebuffer(const GlObject& color, const GlObject* depth, const char* what, bool colorIsTexture = false) {
     GlObject fb = GlObject::create(GlKind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, fb.id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.id());
+    if (colorIsTexture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.id(), 0);
+    else glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.id());
     if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth->id());
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
@@ -30,12 +42,27 @@ GlObject framebuffer(const GlObject& color, const GlObject* depth, const char* w
 
 }  // namespace
 
+FrameTargets::EdgePass::EdgePass(GlApi api)
+    : program("edge smoothing", api, shaders::edgeVertex, shaders::edgeFragment),
+      sceneTexel(program.uniform("u_sceneTexel")),
+      outputSize(program.uniform("u_outputSize")),
+      vertexArray(GlObject::create(GlKind::VertexArray)),
+      sampler(GlObject::create(GlKind::Sampler)) {
+    program.use();
+    glUniform1i(program.uniform("u_scene"), 0);
+    glSamplerParameteri(sampler.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.id(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler.id(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void FrameTargets::configure(glm::ivec2 drawable, const QualityLevel& quality, int maxSamples, bool keepFrame) {
     outputSize_ = glm::max(drawable, glm::ivec2(1));
     const float scale = std::clamp(quality.renderScale, 0.25f, 1.f);
     samples_ = std::clamp(quality.msaaSamples, 1, std::max(maxSamples, 1));
     sceneSize_ = glm::max(glm::ivec2(glm::round(glm::vec2(outputSize_) * scale)), glm::ivec2(1));
-    const bool separate = samples_ > 1 || sceneSize_ != outputSize_;
+    const bool smooth = quality.smoothEdges && samples_ == 1;
+    const bool separate = samples_ > 1 || sceneSize_ != outputSize_ || smooth;
 
     present_.reset();
     presentColor_.reset();
@@ -43,6 +70,7 @@ void FrameTargets::configure(glm::ivec2 drawable, const QualityLevel& quality, i
     scene_.reset();
     sceneColor_.reset();
     sceneDepth_.reset();
+    sceneTexture_.reset();
     resolve_.reset();
     resolveColor_.reset();
     if (keepFrame) {
@@ -50,7 +78,12 @@ void FrameTargets::configure(glm::ivec2 drawable, const QualityLevel& quality, i
         if (!separate) presentDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, outputSize_, 1);
         present_ = framebuffer(presentColor_, separate ? nullptr : &presentDepth_, "present");
     }
-    if (separate) {
+    if (smooth) {
+        if (!edgePass_) edgePass_.emplace(api_);
+        sceneTexture_ = colorTexture(sceneSize_);
+        sceneDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, sceneSize_, 1);
+        scene_ = framebuffer(sceneTexture_, &sceneDepth_, "scene", true);
+    } else if (separate) {
         sceneColor_ = renderbuffer(GL_RGBA8, sceneSize_, samples_);
         sceneDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, sceneSize_, samples_);
         scene_ = framebuffer(sceneColor_, &sceneDepth_, "scene");
@@ -63,8 +96,12 @@ void FrameTargets::configure(glm::ivec2 drawable, const QualityLevel& quality, i
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void FrameTargets::resolveScene() const {
-    if (!scene_) return;
+int FrameTargets::resolveScene() {
+    if (!scene_) return 0;
+    if (sceneTexture_) {
+        smoothInto(outputFramebuffer());
+        return 1;
+    }
     GLuint source = scene_.id();
     if (resolve_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.id());
@@ -76,6 +113,29 @@ void FrameTargets::resolveScene() const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer());
     const GLenum filter = sceneSize_ == outputSize_ ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, outputSize_.x, outputSize_.y, GL_COLOR_BUFFER_BIT, filter);
+    return 0;
+}
+
+void FrameTargets::smoothInto(GLuint framebuffer) {
+    // Every output pixel is written: nothing to clear or blend.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, outputSize_.x, outputSize_.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    const EdgePass& pass = *edgePass_;
+    pass.program.use();
+    glUniform2f(pass.sceneTexel, 1.f / static_cast<float>(sceneSize_.x), 1.f / static_cast<float>(sceneSize_.y));
+    glUniform2f(pass.outputSize, static_cast<float>(outputSize_.x), static_cast<float>(outputSize_.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTexture_.id());
+    glBindSampler(0, pass.sampler.id());
+    glBindVertexArray(pass.vertexArray.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+    glDepthMask(GL_TRUE);
 }
 
 void FrameTargets::presentToWindow() const {

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -39,6 +40,7 @@ RenderSystem::RenderSystem(World& world, RenderOptions options)
       scene_(std::make_unique<SceneRenderer>(window_->api(), *sprites_)),
       ui_(std::make_unique<UiRenderer>(window_->api(), *sprites_, *text_)),
       debugLines_(std::make_unique<DebugLineRenderer>(window_->api())),
+      targets_(window_->api()),
       fallbackQuality_(qualityLevels()[1]),
       keepFrames_(options.keepLastFrame || options.window.hidden) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
@@ -90,7 +92,7 @@ void RenderSystem::render(World& world) {
         scene_->render(scene, *camera, Light::main(world), targets_.sceneFramebuffer(), targets_.sceneSize(),
                        targets_.samples(), quality_, stats_);
         drawDebugLines(world, *camera);
-        targets_.resolveScene();
+        stats_.drawCalls += targets_.resolveScene();
     } else if (!ui_->coversScreen()) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
         glViewport(0, 0, drawable.x, drawable.y);

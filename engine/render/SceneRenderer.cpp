@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,6 +16,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -202,6 +204,22 @@ void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, co
     std::sort(blended_.begin(), blended_.end(), [](const Part& a, const Part& b) { return a.distance > b.distance; });
 }
 
+void SceneRenderer::drawDepth(std::span<const Part> parts, const glm::mat4& viewProjection, RenderStats& stats) {
+    depth_.use();
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const GpuMesh* bound = nullptr;
+    for (const Part& p : parts) {
+        if (p.mesh != bound) {
+            p.mesh->bind();
+            bound = p.mesh;
+        }
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(p.model));
+        p.mesh->draw();
+        ++stats.drawCalls;
+    }
+    current_ = nullptr;
+}
+
 void SceneRenderer::drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
     glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
@@ -212,18 +230,7 @@ void SceneRenderer::drawShadowMap(const glm::mat4& lightViewProjection, RenderSt
     glDisable(GL_CULL_FACE);  // planes and open shapes cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
-    depth_.use();
-    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-    const GpuMesh* bound = nullptr;
-    for (const Part& p : casters_) {
-        if (p.mesh != bound) {
-            p.mesh->bind();
-            bound = p.mesh;
-        }
-        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(p.model));
-        p.mesh->draw();
-        ++stats.drawCalls;
-    }
+    drawDepth(casters_, lightViewProjection, stats);
     stats.shadowCasters = static_cast<int>(casters_.size());
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -329,20 +336,8 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
     // renderers, and the extra depth-only geometry pass is cheap next to it.
     if (quality.depthPrepass) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        depth_.use();
-        glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        const GpuMesh* bound = nullptr;
-        for (const Part& p : solid_) {
-            if (p.mesh != bound) {
-                p.mesh->bind();
-                bound = p.mesh;
-            }
-            glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(p.model));
-            p.mesh->draw();
-            ++stats.drawCalls;
-        }
+        drawDepth(solid_, viewProjection, stats);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        current_ = nullptr;
     }
     // Cut-outs go in among the solid parts at the distance of the nearest one: what stands
     // behind a crowd (its stands, the hall) is then hidden by it before it is shaded.
@@ -388,9 +383,12 @@ void SceneRenderer::prepareBillboards(const RenderScene& scene, const Camera& ca
         const glm::vec3 d = p - eye;
         // A sprite at full alpha that covers (crowds, props) is drawn as a cut-out: its hidden
         // pixels are rejected by the depth test instead of being blended over one another.
+        const Texture& texture = sprites_.get(b->sprite);
+        const std::optional<glm::vec4> share = visibleShare(b->uvRect, texture.visibleRect());
+        if (!share) continue;  // nothing but empty texels
         const bool cutout = !b->additive && b->color.a >= 1.f;
         cutoutCount_ += cutout ? 1 : 0;
-        billboardItems_.push_back({p, glm::dot(d, d), sprites_.get(b->sprite).id(), b, cutout});
+        billboardItems_.push_back({p, glm::dot(d, d), &texture, *share, b, cutout});
     }
     if (billboardItems_.empty()) return;
     // Cut-outs first, one sprite after another (one draw each), each near to far; then the
@@ -398,7 +396,7 @@ void SceneRenderer::prepareBillboards(const RenderScene& scene, const Camera& ca
     std::sort(billboardItems_.begin(), billboardItems_.end(), [](const Sprite& a, const Sprite& b) {
         if (a.cutout != b.cutout) return a.cutout;
         if (!a.cutout) return a.distance > b.distance;
-        return a.texture != b.texture ? a.texture < b.texture : a.distance < b.distance;
+        return a.texture != b.texture ? a.texture->id() < b.texture->id() : a.distance < b.distance;
     });
 
     const glm::vec3 camRight = camera.transform().right(), camUp = camera.transform().up();
@@ -412,10 +410,15 @@ void SceneRenderer::prepareBillboards(const RenderScene& scene, const Camera& ca
         const glm::vec3 origin = s.position - right * (b.pivot.x * size.x) - up * (b.pivot.y * size.y);
         const glm::vec3 r = right * size.x, u = up * size.y;
         const glm::vec4 uv = b.uvRect;  // v runs down the image
-        spriteBuffer_.push_back({origin, {uv.x, uv.y + uv.w}, b.color});
-        spriteBuffer_.push_back({origin + r, {uv.x + uv.z, uv.y + uv.w}, b.color});
-        spriteBuffer_.push_back({origin + r + u, {uv.x + uv.z, uv.y}, b.color});
-        spriteBuffer_.push_back({origin + u, {uv.x, uv.y}, b.color});
+        // Only the share of the frame that has visible texels: its left, top, right and
+        // bottom as fractions of the frame, the quad's up running against the image's rows.
+        const glm::vec4 f = s.share;
+        const float u0 = uv.x + uv.z * f.x, u1 = uv.x + uv.z * f.z, v0 = uv.y + uv.w * f.y, v1 = uv.y + uv.w * f.w;
+        const glm::vec3 left = r * f.x, rightSide = r * f.z, bottom = u * (1.f - f.w), top = u * (1.f - f.y);
+        spriteBuffer_.push_back({origin + left + bottom, {u0, v1}, b.color});
+        spriteBuffer_.push_back({origin + rightSide + bottom, {u1, v1}, b.color});
+        spriteBuffer_.push_back({origin + rightSide + top, {u1, v0}, b.color});
+        spriteBuffer_.push_back({origin + left + top, {u0, v0}, b.color});
     }
 
     glBindVertexArray(spriteVertexArray_.id());
@@ -467,7 +470,7 @@ void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm
             else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, first.texture);
+        glBindTexture(GL_TEXTURE_2D, first.texture->id());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((i - runStart) * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(runStart * 6 * sizeof(std::uint32_t)));
         ++stats.drawCalls;

@@ -27,6 +27,7 @@ class Light;
 class MeshRenderer;
 class RenderScene;
 class SpriteCache;
+class Texture;
 
 class SceneRenderer {
 public:
@@ -51,7 +52,8 @@ private:
     struct Sprite {
         glm::vec3 position;
         float distance;
-        GLuint texture;
+        const Texture* texture;
+        glm::vec4 share;  // of the frame drawn: left, top, right, bottom (its empty margins left out)
         const Billboard* billboard;
         bool cutout;  // fully opaque where drawn: depth-tested and written like a solid part
     };
@@ -79,6 +81,8 @@ private:
     void useLit(int variant);
 
     void collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows, RenderStats& stats);
+    // Depths only, as `viewProjection` sees them: the shadow map and the depth pre-pass.
+    void drawDepth(std::span<const Part> parts, const glm::mat4& viewProjection, RenderStats& stats);
     void drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats);
     void drawParts(std::span<const Part> parts, RenderStats& stats);
     // Collects, sorts and uploads the frame's billboards; then each kind is drawn on its own.

@@ -235,4 +235,52 @@ void main() {
 }
 )";
 
+// A triangle that covers the whole screen, made from the vertex number: no vertex buffer.
+const char* const edgeVertex = R"(
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Fast approximate anti-aliasing: where the brightness of a pixel's corners differs enough to
+// be an edge, the picture is read again along the edge (perpendicular to the brightness
+// slope) and averaged, which softens the stair steps of polygon edges. Pixels that are not on
+// an edge leave after five reads. It runs on the 3D view alone, before the UI is drawn, so
+// text and icons stay sharp.
+const char* const edgeFragment = R"(
+uniform sampler2D u_scene;
+uniform vec2 u_sceneTexel;  // one texel of the scene picture, in texture coordinates
+uniform vec2 u_outputSize;  // pixels of the target
+layout(location = 0) out vec4 o_color;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = gl_FragCoord.xy / u_outputSize;
+    vec3 middle = texture(u_scene, uv).rgb;
+    float lumaM = luma(middle);
+    float lumaNW = luma(texture(u_scene, uv + vec2(-1.0, -1.0) * u_sceneTexel).rgb);
+    float lumaNE = luma(texture(u_scene, uv + vec2(1.0, -1.0) * u_sceneTexel).rgb);
+    float lumaSW = luma(texture(u_scene, uv + vec2(-1.0, 1.0) * u_sceneTexel).rgb);
+    float lumaSE = luma(texture(u_scene, uv + vec2(1.0, 1.0) * u_sceneTexel).rgb);
+    float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+    float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+    // Low contrast is no edge (an eighth of the local brightness, at least 1/24).
+    if (lumaMax - lumaMin < max(1.0 / 24.0, lumaMax * 0.125)) {
+        o_color = vec4(middle, 1.0);
+        return;
+    }
+    // Along the edge: perpendicular to the slope, stretched so that its shorter component is
+    // one texel, and at most eight texels long.
+    vec2 along = vec2((lumaSW + lumaSE) - (lumaNW + lumaNE), (lumaNW + lumaSW) - (lumaNE + lumaSE));
+    float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * (0.25 / 8.0), 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduce);
+    along = clamp(along * scale, vec2(-8.0), vec2(8.0)) * u_sceneTexel;
+    vec3 near = 0.5 * (texture(u_scene, uv - along * (1.0 / 6.0)).rgb + texture(u_scene, uv + along * (1.0 / 6.0)).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(u_scene, uv - along * 0.5).rgb + texture(u_scene, uv + along * 0.5).rgb);
+    // The wide average may reach past the edge into another surface: then the near one.
+    float lumaWide = luma(wide);
+    o_color = vec4((lumaWide < lumaMin || lumaWide > lumaMax) ? near : wide, 1.0);
+}
+)";
+
 }  // namespace engine::shaders

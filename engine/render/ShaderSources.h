@@ -11,5 +11,7 @@ extern const char* const spriteVertex;   // billboards, already placed in world 
 extern const char* const spriteFragment;
 extern const char* const uiVertex;       // the UI, in window pixels
 extern const char* const uiFragment;
+extern const char* const edgeVertex;     // edge smoothing of the 3D view: one triangle over the screen
+extern const char* const edgeFragment;
 
 }  // namespace engine::shaders

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -21,6 +22,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 
 namespace {
@@ -230,6 +232,43 @@ TEST_F(RenderSystemTest, TheBoxCastsAShadowWhenTheQualityLevelHasShadows) {
     EXPECT_NEAR(meanAround(high, {640, 650}).g, meanAround(withShadows, {640, 650}).g, 6.f);
 }
 
+// The Medium level smooths the stair steps of a slanted edge (colours between the two sides
+// appear along it) and leaves the UI drawn after it sharp; Low draws the edge hard.
+TEST_F(RenderSystemTest, MediumSmoothsTheSceneEdgesButNotTheUi) {
+    SceneFixture scene(engine::GlApi::Desktop33, 0);
+    // An unlit box turned about the view axis: its top edge is a slanted line against the sky.
+    scene.box->material.unlit = true;
+    scene.box->transform().setLocalPosition({0, 2.4f, 0});
+    scene.box->transform().setLocalRotation(glm::angleAxis(glm::radians(20.f), glm::vec3(0, 0, 1)));
+    scene.sphere->visible = false;
+    const glm::ivec2 edge(glm::vec2(scene.camera->worldToScreen({0, 3.f, 0.6f})));
+    const auto mixed = [&](const engine::Image& image) {
+        const auto near = [](glm::u8vec4 p, glm::vec3 c) { return glm::length(glm::vec3(p) - c) < 40.f; };
+        int n = 0;
+        for (int y = edge.y - 20; y < edge.y + 20; ++y)
+            for (int x = edge.x - 40; x < edge.x + 40; ++x) {
+                const glm::u8vec4 p = image.at(x, y);
+                n += !near(p, {230, 25, 25}) && !near(p, {51, 76, 128});
+            }
+        return n;
+    };
+    // Where the yellow panel's left side meets the sky, pixel by pixel.
+    const auto panelEdgeIsHard = [](const engine::Image& image) {
+        for (int x = 15; x < 25; ++x)
+            if (!isYellow(image.at(x, 55)) && image.at(x, 55).r > 80) return false;
+        return isYellow(image.at(20, 55)) && !isYellow(image.at(19, 55));
+    };
+    const engine::Image low = scene.frame();
+    EXPECT_LT(mixed(low), 5);
+    EXPECT_TRUE(panelEdgeIsHard(low));
+    scene.platform->setQualityLevel(1);
+    const engine::Image medium = scene.frame();
+    if (std::getenv("KA_SHOTS")) engine::savePng(medium, "/tmp/shots/smoothed_edges.png");
+    EXPECT_GT(mixed(medium), 20);
+    EXPECT_TRUE(panelEdgeIsHard(medium));
+    EXPECT_EQ(scene.renderer->stats().partsDrawn, 2);  // the floor and the box
+}
+
 // Bones rotate their children: a part on a child of a turned parent shows where the
 // combined matrices put it, and hiding or disabling it removes it.
 TEST_F(RenderSystemTest, PartsFollowTheirBoneHierarchy) {
@@ -257,6 +296,30 @@ TEST_F(RenderSystemTest, PartsFollowTheirBoneHierarchy) {
     forearm.Hide();
     const engine::Image hidden = scene.frame();
     EXPECT_LT(meanAround(hidden, expected, 3).r, 150.f);
+}
+
+// A billboard is drawn only over the share of its frame that has visible texels.
+TEST(VisibleShare, CutsAFrameDownToTheVisibleTexels) {
+    struct Case {
+        const char* what;
+        glm::vec4 frame, visible;
+        std::optional<glm::vec4> share;  // left, top, right, bottom of the frame
+    };
+    const Case cases[] = {
+        {"whole sprite, visible middle", {0, 0, 1, 1}, {0.25f, 0.5f, 0.5f, 0.25f}, glm::vec4(0.25f, 0.5f, 0.75f, 0.75f)},
+        {"frame of a sheet, cut at its right", {0.5f, 0, 0.5f, 0.5f}, {0.1f, 0.1f, 0.65f, 0.8f}, glm::vec4(0, 0.2f, 0.5f, 1)},
+        {"visible up to the border: clamped reads beyond it show too", {-0.5f, 0, 2, 1}, {0, 0.25f, 1, 0.5f},
+         glm::vec4(0, 0.25f, 1, 0.75f)},
+        {"frame in the empty margin", {0, 0, 0.2f, 0.2f}, {0.5f, 0.5f, 0.25f, 0.25f}, std::nullopt},
+        {"nothing visible", {0, 0, 1, 1}, {0, 0, 0, 0}, std::nullopt},
+        {"mirrored frame left whole", {1, 0, -1, 1}, {0.25f, 0.25f, 0.5f, 0.5f}, glm::vec4(0, 0, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        const std::optional<glm::vec4> share = engine::visibleShare(c.frame, c.visible);
+        ASSERT_EQ(share.has_value(), c.share.has_value()) << c.what;
+        if (!share) continue;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR((*share)[i], (*c.share)[i], 1e-5f) << c.what << ", side " << i;
+    }
 }
 
 TEST_F(RenderSystemTest, BillboardsAndTexturesComeFromSprites) {
