@@ -15,7 +15,7 @@ public:
     static constexpr std::size_t kMaxPooledBytes = 4096;
 
     static void* allocate(std::size_t bytes) {
-        if (bytes == 0 || bytes > kMaxPooledBytes) return ::operator new(bytes);
+        if (bytes == 0 || bytes > kMaxPooledBytes || listsGone()) return ::operator new(bytes);
         const std::size_t index = classOf(bytes);
         FreeFrame*& head = lists().heads[index];
         if (FreeFrame* frame = head) {
@@ -27,7 +27,7 @@ public:
 
     static void release(void* frame, std::size_t bytes) noexcept {
         if (!frame) return;
-        if (bytes == 0 || bytes > kMaxPooledBytes) {
+        if (bytes == 0 || bytes > kMaxPooledBytes || listsGone()) {
             ::operator delete(frame);
             return;
         }
@@ -47,6 +47,7 @@ private:
     struct FreeLists {
         std::array<FreeFrame*, kClasses> heads{};
         ~FreeLists() {
+            listsGone() = true;
             for (FreeFrame* head : heads)
                 while (head) {
                     FreeFrame* next = head->next;
@@ -58,6 +59,12 @@ private:
     static FreeLists& lists() {
         thread_local FreeLists instance;
         return instance;
+    }
+    // Set once the thread's lists are gone (a sequence freed during the thread's last
+    // destructors): frames then go straight to the heap. Plain data, so it outlives them.
+    static bool& listsGone() {
+        thread_local bool gone = false;
+        return gone;
     }
     static std::size_t classOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
 };
