@@ -44,7 +44,8 @@ LevelBuild readLevel(const FieldChecker& c, const Json& entry, int level, const 
     c.onlyKnown(entry, path,
                 {"fighter", "name", "colours", "partColours", "health", "tactic", "defendChance", "attackInterval",
                  "damageScale", "walkSpeed", "walkBackwardSpeed", "knockdownTimeout", "pickRandomAttack",
-                 "defendDuringAttack", "attackPlayerAirborne", "attacks"});
+                 "defendDuringAttack", "attackPlayerAirborne", "counterChance", "counterDelay", "breakFreeAfter",
+                 "breakFreeGap", "attacks"});
     const std::string fighterId = c.string(entry, path, "fighter");
     const Json* fighter = fighters(fighterId);
     if (!fighter) c.fail(path + ".fighter", "no fighter with the id \"" + fighterId + "\"");
@@ -73,6 +74,20 @@ LevelBuild readLevel(const FieldChecker& c, const Json& entry, int level, const 
     (*ai)["canDefendDuringAttack"] = flag(c, entry, path, "defendDuringAttack");
     (*ai)["AttackPlayerAirborne"] = flag(c, entry, path, "attackPlayerAirborne");
     (*ai)["weaponBone"] = ident + kHandPath;
+    // Its reflexes: as the shared template has them (off) unless the level says otherwise.
+    const auto reflex = [&](const char* type, const std::string& key) -> Json& {
+        Json* component = rootComponent(out.opponent, type);
+        if (!component) c.fail(path + "." + key, std::string("the shared opponent template has no ") + type);
+        return *component;
+    };
+    if (entry.contains("counterChance"))
+        reflex("BlockCounter", "counterChance")["chance"] = c.number(entry, path, "counterChance", 0.0, 100.0);
+    if (entry.contains("counterDelay"))
+        reflex("BlockCounter", "counterDelay")["delay"] = c.number(entry, path, "counterDelay", 0.0, 2.0);
+    if (entry.contains("breakFreeAfter"))
+        reflex("StringBreaker", "breakFreeAfter")["blows"] = c.whole(entry, path, "breakFreeAfter", 0, 100);
+    if (entry.contains("breakFreeGap"))
+        reflex("StringBreaker", "breakFreeGap")["gap"] = c.number(entry, path, "breakFreeGap", 0.05, 5.0);
     const Json& attacks = c.array(entry, path, "attacks", 1);
     Json list = Json::array();
     for (std::size_t i = 0; i < attacks.size(); ++i) {

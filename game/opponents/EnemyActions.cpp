@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -89,15 +90,31 @@ void EnemyActions::SetVelocity(const glm::vec3& velocity) {
 
 // ---------------------------------------------------------------- attacks
 
-void EnemyActions::ATTACK() {
-    if (AttackList.empty()) return;  // a template without attacks simply never strikes
-    if (!AttackPlayerAirborne && target) {
-        if (auto* movement = target->component<PlayerMovement>(); movement && movement->jumpInProgress) return;
-    }
+bool EnemyActions::targetOutOfReachInTheAir() const {
+    if (AttackPlayerAirborne || !target) return false;
+    const auto* movement = target->component<PlayerMovement>();
+    return movement && movement->jumpInProgress;
+}
+
+void EnemyActions::squareUpForAttack() {
     enemyState = UNITSTATE::ATTACK;
     Move(glm::vec3(0.f), 0.f);
     LookAtTarget(target.get());
     TurnToDir(currentDirection);
+}
+
+void EnemyActions::strike(DamageObject& a) {
+    setTrigger(a.animTrigger);
+    a.inflictor = object().ref();
+    lastAttack = a;
+    lastAttackTime = now();
+    callLater("Ready", a.duration);
+}
+
+void EnemyActions::ATTACK() {
+    if (AttackList.empty()) return;  // a template without attacks simply never strikes
+    if (targetOutOfReachInTheAir()) return;
+    squareUpForAttack();
 
     const int count = static_cast<int>(AttackList.size());
     if (PickRandomAttack) AttackCounter = world().random().range(0, count);
@@ -107,12 +124,7 @@ void EnemyActions::ATTACK() {
         callLater("ForeGunTriggerSet", kRangedAttackDelay);
         return;
     }
-    DamageObject& a = AttackList[static_cast<std::size_t>(AttackCounter)];
-    setTrigger(a.animTrigger);
-    a.inflictor = object().ref();
-    lastAttack = a;
-    lastAttackTime = now();
-    callLater("Ready", a.duration);
+    strike(AttackList[static_cast<std::size_t>(AttackCounter)]);
     if (!PickRandomAttack) AttackCounter = (AttackCounter + 1) % count;
 }
 
@@ -130,12 +142,32 @@ void EnemyActions::ForeGunTriggerSet() {
         engine::Log::info("knife");
     }
     engine::Log::info("gunhere" + a.animTrigger);
-    setTrigger(a.animTrigger);
-    a.inflictor = object().ref();
-    lastAttack = a;
-    lastAttackTime = now();
-    callLater("Ready", a.duration);
+    strike(a);
     if (!PickRandomAttack) AttackCounter = (AttackCounter + 1) % count;
+}
+
+int EnemyActions::QuickestAttack() const {
+    int quickest = -1;
+    for (std::size_t i = 0; i < AttackList.size(); ++i) {
+        const DamageObject& a = AttackList[i];
+        if (isRangedAttack(a)) continue;
+        if (quickest < 0 || a.duration < AttackList[static_cast<std::size_t>(quickest)].duration)
+            quickest = static_cast<int>(i);
+    }
+    return quickest;
+}
+
+void EnemyActions::CounterAttack(bool knockDown) {
+    const int entry = QuickestAttack();
+    if (entry < 0 || isDead || targetOutOfReachInTheAir()) return;
+    cancelEverything();  // a flinch's pending return to idle would cut the counter short
+    // So would an ask to stand from before the blow that the animation has not taken yet.
+    if (animator)
+        if (engine::Animator* clips = animator->animator.get()) clips->resetTrigger("Idle");
+    squareUpForAttack();
+    // The list's own order goes on where it was: a counter is not the next planned attack.
+    strike(AttackList[static_cast<std::size_t>(entry)]);
+    if (knockDown) lastAttack.knockDown = true;  // this blow only; the list keeps its own
 }
 
 void EnemyActions::CheckForHit() {

@@ -41,6 +41,11 @@ public:
     // Seconds between the start of a ranged attack and its shot.
     static constexpr float kRangedAttackDelay = 1.5f;
 
+    // Raised by Hit for each blow that reaches the opponent in a state where it counts: the
+    // blow, and whether it was blocked. Raised before the blow's reaction plays out, so a
+    // listener only takes note and acts in its own frame.
+    engine::Event<const DamageObject&, bool> onBlowReceived;
+
     engine::ObjectRef target;
     engine::Ref<UnitAnimator> animator;
     engine::ObjectRef GFX;
@@ -113,6 +118,13 @@ public:
     void SetVelocity(const glm::vec3& velocity);
     void ATTACK();
     void ForeGunTriggerSet();
+    // A counter: the quickest attack of the list at once, whatever the attack interval says,
+    // from standing, from a block or out of a flinch (whose return to idle is dropped); with
+    // `knockDown` it also knocks the player down, a push that clears the space. The behaviour
+    // beside the AI calls it; the AI's own attacks go through ATTACK.
+    void CounterAttack(bool knockDown = false);
+    // The entry of AttackList that is over soonest, ranged attacks left out; -1 if none.
+    int QuickestAttack() const;
     void CheckForHit() override;
     void WalkTo(float proximityRange, float movementMargin);
     void Move(const glm::vec3& vector, float speed);
@@ -149,6 +161,12 @@ protected:
 
 private:
     float capsuleRadius() const;
+    // The player is in a jump and this opponent does not attack a player in the air.
+    bool targetOutOfReachInTheAir() const;
+    // Stops, turns to the player and faces it squarely: the start of every attack.
+    void squareUpForAttack();
+    // Plays the attack now: its animation, the hit test's record, the return to idle.
+    void strike(DamageObject& a);
     std::vector<engine::Collider*> hitScratch_;  // the hit test's colliders, reused
 };
 

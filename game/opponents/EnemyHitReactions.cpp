@@ -49,9 +49,11 @@ void EnemyActions::Hit(const DamageObject& d) {
         const int drawn = world().random().range(0, 100);
         if (defendChance > static_cast<float>(drawn)) {
             Defend();
+            onBlowReceived.raise(d, true);
             return;
         }
     }
+    onBlowReceived.raise(d, false);
 
     const glm::vec3 own = transform().position();
     GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX, own);

@@ -1,6 +1,7 @@
 #include "game/opponents/OpponentTypes.h"
 
 #include "game/opponents/AreaColliderTrigger.h"
+#include "game/opponents/BlockCounter.h"
 #include "game/opponents/CamShake.h"
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 #include "game/opponents/CameraFollow.h"
@@ -14,6 +15,7 @@
 #include "game/opponents/OpponentRegistry.h"
 #include "game/opponents/Opponents_EG12.h"
 #include "game/opponents/PlayersFight_EG12.h"
+#include "game/opponents/StringBreaker.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ void registerOpponentTypes() {
     ENGINE_REGISTER(types, EnemyActions);
     ENGINE_REGISTER(types, EnemyAI);
     ENGINE_REGISTER(types, EngagementPressure);
+    ENGINE_REGISTER(types, BlockCounter);
+    ENGINE_REGISTER(types, StringBreaker);
     ENGINE_REGISTER(types, EnemyWaveSystem);
     ENGINE_REGISTER(types, AreaColliderTrigger);
     ENGINE_REGISTER(types, KillBox);
