@@ -159,12 +159,15 @@ def level_selection():
         tiles.append(button(f"Level{i + 1}Button", f"level{i}", (-440 + 220 * col, 105 - 215 * row), (172, 172),
                             "menu_level_tile", clicks=[binding("levels", "LoadLevel", i + 1)], interactable=False,
                             children=[
-                                label("Number", str(i + 1), 76, (0, -4), (140, 90)),
-                                label("Caption", "LEVEL", 22, (0, -16), (140, 30), GOLD, anchor=(0.5, 1), pivot=(0.5, 1)),
-                                label("Time", mm_ss(LEVEL_TIMES[i]), 24, (0, 20), (140, 30), PALE, anchor=(0.5, 0),
-                                      pivot=(0.5, 0)),
+                                node("Face", [fill_rect()], [
+                                    label("Number", str(i + 1), 76, (0, -4), (140, 90)),
+                                    label("Caption", "LEVEL", 22, (0, -16), (140, 30), GOLD, anchor=(0.5, 1), pivot=(0.5, 1)),
+                                    label("Time", mm_ss(LEVEL_TIMES[i]), 24, (0, 20), (140, 30), PALE, anchor=(0.5, 0),
+                                          pivot=(0.5, 0)),
+                                ]),
                                 # A locked level: the whole tile under a dark veil, a padlock on it.
-                                # Last, so that it lies over the number and the time.
+                                # The tile's second child, as a level tile's lock always is, and
+                                # its last, so that it lies over the number and the time.
                                 node("Lock", [fill_rect(), image("menu_level_tile", [0.03, 0.04, 0.08, 0.74])],
                                      [node("Badge", [rect((0, 2), (92, 92)), image("ui_button_round", "#8f97ad")],
                                            [node("Icon", [rect((0, 0), (50, 50)), image("ui_icon_lock")])])],
