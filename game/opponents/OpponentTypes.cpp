@@ -6,6 +6,7 @@
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 #include "game/opponents/CameraFollow.h"
 #include "game/opponents/ChangeCam_EG12.h"
+#include "game/opponents/CrowdCircling.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/EnemyWaveSystem.h"
 #include "game/opponents/EngagementPressure.h"
@@ -26,6 +27,7 @@ void registerOpponentTypes() {
     ENGINE_REGISTER(types, EngagementPressure);
     ENGINE_REGISTER(types, BlockCounter);
     ENGINE_REGISTER(types, StringBreaker);
+    ENGINE_REGISTER(types, CrowdCircling);
     ENGINE_REGISTER(types, EnemyWaveSystem);
     ENGINE_REGISTER(types, AreaColliderTrigger);
     ENGINE_REGISTER(types, KillBox);
