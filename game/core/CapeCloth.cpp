@@ -135,9 +135,24 @@ void CapeCloth::onEnable() {
 }
 
 void CapeCloth::placeBody() {
-    // A bone's place is worked out once for the capsules that follow one another on it.
-    const engine::Object* placed = nullptr;
-    glm::mat4 place(1.f);
+    // Each bone's place once, from its parent's when that was worked out already (the table
+    // lists parents first), instead of a walk up to the root for every capsule.
+    std::array<const engine::Object*, kBodyParts> placed{};
+    std::array<glm::mat4, kBodyParts> places;
+    std::size_t known = 0;
+    auto placeOf = [&](const engine::Object& bone) -> const glm::mat4& {
+        for (std::size_t k = known; k-- > 0;)
+            if (placed[k] == &bone) return places[k];
+        glm::mat4 place = bone.transform().worldMatrix();
+        for (std::size_t k = known; k-- > 0;)
+            if (placed[k] == bone.parent()) {
+                place = places[k] * bone.transform().localMatrix();
+                break;
+            }
+        placed[known] = &bone;
+        places[known] = place;
+        return places[known++];
+    };
     for (std::size_t i = 0; i < kBody.size(); ++i) {
         const BodyPart& part = kBody[i];
         const engine::Object* bone = bones_[i].get();
@@ -145,10 +160,7 @@ void CapeCloth::placeBody() {
             body_[i] = {};
             continue;
         }
-        if (bone != placed) {
-            place = bone->transform().worldMatrix();
-            placed = bone;
-        }
+        const glm::mat4& place = placeOf(*bone);
         const float widen = part.widens ? bodyWidth : 1.f;
         const glm::vec3 scale{widen, 1.f, widen};
         body_[i] = {glm::vec3(place * glm::vec4(part.a * scale, 1.f)), glm::vec3(place * glm::vec4(part.b * scale, 1.f)),
