@@ -19,6 +19,7 @@ namespace {
 constexpr double kPlanInterval = 0.25;
 // Within this distance of its place an opponent slows down, so it does not overshoot.
 constexpr float kEaseDistance = 0.35f;
+constexpr int kProbeEveryFrames = 4;
 
 float radians(float degrees) { return degrees * 3.14159265f / 180.f; }
 glm::vec2 ground(const glm::vec3& p) { return {p.x, p.z}; }
@@ -173,7 +174,13 @@ void CrowdCircling::walkToPlace(EnemyAI& ai) {
     }
     ai.enemyState = UNITSTATE::WALK;
     ai.moveDirection = to / distance;
-    if (!ai.IsGrounded() || ai.WallSpotted() || ai.PitfallSpotted()) {
+    // The way ahead is probed every few frames, not every frame: a waiting opponent creeps
+    // along a ring on open planks, and a crowd of them would probe the floor n times a frame.
+    if (--probeIn_ <= 0) {
+        probeIn_ = kProbeEveryFrames;
+        wayClear_ = ai.IsGrounded() && !ai.WallSpotted() && !ai.PitfallSpotted();
+    }
+    if (!wayClear_) {
         ai.Ready();
         return;
     }

@@ -52,6 +52,8 @@ private:
     float cameraAngle_ = 0.f;  // where the camera stood at the last plan, round the player
     glm::vec3 goal_{0.f};
     bool hasPlace_ = false;
+    int probeIn_ = 0;       // frames until the way ahead is probed again
+    bool wayClear_ = false;  // on the floor, no wall and no drop ahead, as last probed
 
     static inline const engine::World* plannedIn_ = nullptr;
     static inline double nextPlan_ = 0.0;
