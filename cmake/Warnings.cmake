@@ -17,4 +17,5 @@ endif()
 
 function(ka_target_defaults target)
   target_link_libraries(${target} PRIVATE ka_options)
+  ka_use_pch(${target})
 endfunction()

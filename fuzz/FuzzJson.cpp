@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/JsonDocument.h"
+#include "engine/core/LoadError.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,7 @@
 // Any bytes as a template that is instantiated, and as a scene that is loaded: object trees,
 // templates placing templates (the input may place itself), ids and references.
+#include "engine/core/LoadError.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "fuzz/FuzzSupport.h"
 

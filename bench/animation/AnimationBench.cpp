@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCount.h"
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 
 namespace {

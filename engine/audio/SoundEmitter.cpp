@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSpace.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 

@@ -14,11 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "engine/core/LoadError.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
 
 class JsonDocument {
 public:

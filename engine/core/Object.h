@@ -151,24 +151,4 @@ T* Object::componentInParent() const {
     return nullptr;
 }
 
-template <class C>
-    requires std::is_base_of_v<Component, C>
-void Codec<Ref<C>>::read(const Json& j, Ref<C>& out, ReadContext& ctx) {
-    if (j.is_null()) {
-        out.reset();
-        return;
-    }
-    if (!j.is_string()) ctx.fail("expected the id of an object in this file");
-    if (j.get<std::string>().empty()) {
-        out.reset();
-        return;
-    }
-    ctx.deferReference(j.get<std::string>(), [&out](Object* target) -> std::string {
-        C* c = target->component<C>();
-        if (!c) return "object '" + target->name() + "' has no component of the expected type";
-        out = Ref<C>(c);
-        return {};
-    });
-}
-
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/ObjectBuilder.h"
 
+#include "engine/core/FieldInfo.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 
 namespace engine {

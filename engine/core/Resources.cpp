@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/JsonDocument.h"
+#include "engine/core/Template.h"
 #include "engine/core/TemplateSource.h"
 
 namespace engine {
@@ -92,17 +94,6 @@ std::vector<std::string> Resources::buildList() {
 
 bool Resources::sceneExists(std::string_view name) const {
     return isPlainName(name) && std::filesystem::exists(pathOf("scenes", name, ".json"));
-}
-
-void Codec<TemplateRef>::read(const Json& j, TemplateRef& out, ReadContext& ctx) {
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
-        out = {};
-        return;
-    }
-    if (!j.is_string()) ctx.fail("expected a template name");
-    if (!ctx.resources()) ctx.fail("templates cannot be referenced here");
-    out.asset = ctx.resources()->findTemplate(j.get<std::string>());
-    if (!out.asset) ctx.fail("no template named '" + j.get<std::string>() + "'");
 }
 
 }  // namespace engine

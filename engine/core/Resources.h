@@ -4,6 +4,8 @@
 //   text/NAME.txt         text assets             scenes/NAME.json scenes
 //   build.json            the ordered build list of scenes
 // Other subsystems keep their own asset kinds in the same cache through cached().
+// Light: Template (Template.h), TemplateRef (TemplateRef.h) and the typed data assets
+// (DataAsset.h) are declared in their own headers.
 #include <any>
 #include <filesystem>
 #include <functional>
@@ -15,39 +17,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
 
-// An object template: a JSON description of one object tree, instanced by the world.
-class Template {
-public:
-    Template(std::string name, JsonDocument doc) : name_(std::move(name)), doc_(std::move(doc)) {}
-    const std::string& name() const { return name_; }
-    const JsonDocument& document() const { return doc_; }
-    const Json& rootSpec() const { return doc_.root().at("root"); }
-
-private:
-    std::string name_;
-    JsonDocument doc_;
-};
-
-// A field that names a template; read from the template's name.
-struct TemplateRef {
-    std::shared_ptr<const Template> asset;
-    const Template* get() const { return asset.get(); }
-    explicit operator bool() const { return static_cast<bool>(asset); }
-    std::string name() const { return asset ? asset->name() : std::string(); }
-    friend bool operator==(const TemplateRef& a, const TemplateRef& b) { return a.asset == b.asset; }
-};
-
-// Typed data assets derive from this and name their type in kRecordName.
-class DataAsset {
-public:
-    virtual ~DataAsset() = default;
-};
+class JsonDocument;
+class Template;
 
 class Resources {
 public:
@@ -61,7 +36,7 @@ public:
     // nullptr when there is no such template; a malformed file throws LoadError.
     std::shared_ptr<const Template> findTemplate(std::string_view name);
 
-    // nullptr when missing or of another type (a warning names which).
+    // nullptr when missing or of another type (a warning names which). Defined in DataAsset.h.
     template <class T>
     std::shared_ptr<const T> findData(std::string_view name);
 
@@ -93,24 +68,5 @@ private:
     std::unordered_map<std::pair<std::type_index, std::string>, std::any, KeyHash> cache_;
     std::optional<std::vector<std::string>> buildList_;
 };
-
-template <>
-struct Codec<TemplateRef> {
-    static void read(const Json& j, TemplateRef& out, ReadContext& ctx);
-    static Json write(const TemplateRef& v) { return v ? Json(v.name()) : Json(nullptr); }
-    static std::string name() { return "template"; }
-};
-
-template <class T>
-std::shared_ptr<const T> Resources::findData(std::string_view name) {
-    return cached<T>("data/" + std::string(name), [&]() -> std::shared_ptr<const T> {
-        auto doc = dataDocument(name, T::kRecordName);
-        if (!doc) return nullptr;
-        auto value = std::make_shared<T>();
-        ReadContext ctx(*doc, this);
-        recordInfo<T>().readFields(value.get(), doc->root(), ctx, {"type"});
-        return value;
-    });
-}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/TypeInfo.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldInfo.h"
+#include "engine/core/JsonDocument.h"
 
 namespace engine {
 
@@ -15,6 +17,10 @@ const char* argKindName(ArgKind kind) {
     }
     return "?";
 }
+
+TypeInfo::TypeInfo(std::string name, std::type_index type) : name_(std::move(name)), type_(type) {}
+TypeInfo::~TypeInfo() = default;
+TypeInfo::TypeInfo(TypeInfo&&) noexcept = default;
 
 std::unique_ptr<Component> TypeInfo::create() const { return create_ ? create_() : nullptr; }
 

@@ -2,30 +2,28 @@
 // The reflection registry: for each component class (and each plain record type) its fields
 // with their types and defaults, and for components the methods callable by name. Scenes,
 // messages, delayed calls, button bindings and animation events all go through it.
+//
+// Light: registering a type and looking one up need only this header. The field readers
+// (FieldInfo, the bodies of Describe<T>) bring the JSON library and live in Describe.h.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Codec.h"
+#include "engine/core/Json.h"
 #include "engine/core/MethodArg.h"
+#include "engine/core/ReadContext.h"
 
 namespace engine {
 
 class Component;
-
-struct FieldInfo {
-    std::string name;
-    std::string typeName;
-    Json defaultValue;
-    std::function<void(void* self, const Json& value, ReadContext& ctx)> read;
-    std::function<Json(const void* self)> write;
-    // Set for object-reference fields: lets code set the field by name at run time.
-    std::function<void(void* self, const ObjectRef& value)> assignObject;
-};
+struct FieldInfo;  // Describe.h
 
 struct MethodInfo {
     std::string name;
@@ -43,7 +41,11 @@ using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::eq
 
 class TypeInfo {
 public:
-    TypeInfo(std::string name, std::type_index type) : name_(std::move(name)), type_(type) {}
+    TypeInfo(std::string name, std::type_index type);
+    ~TypeInfo();
+    TypeInfo(TypeInfo&&) noexcept;
+    TypeInfo(const TypeInfo&) = delete;
+    TypeInfo& operator=(const TypeInfo&) = delete;
 
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
@@ -72,66 +74,19 @@ private:
     std::function<std::unique_ptr<Component>()> create_;
 };
 
-namespace detail {
-template <class P>
-bool convertArg(const MethodArg& arg, P& out);
-template <class P>
-constexpr ArgKind argKindOf();
-}  // namespace detail
-
-// What a type's static describe() fills in.
+// What a type's static describe() fills in. The member templates are defined in Describe.h,
+// which the file holding a describe() body includes; naming Describe<T> needs only this.
 template <class T>
 class Describe {
 public:
     explicit Describe(TypeInfo& info) : info_(info) {}
 
     template <class M>
-    Describe& field(std::string name, M T::*member) {
-        FieldInfo f;
-        f.name = name;
-        f.typeName = Codec<M>::name();
-        if constexpr (std::is_default_constructible_v<T>) {
-            const T prototype{};
-            f.defaultValue = Codec<M>::write(prototype.*member);
-        }
-        f.read = [member](void* self, const Json& value, ReadContext& ctx) {
-            Codec<M>::read(value, static_cast<T*>(self)->*member, ctx);
-        };
-        f.write = [member](const void* self) { return Codec<M>::write(static_cast<const T*>(self)->*member); };
-        if constexpr (std::is_same_v<M, ObjectRef>)
-            f.assignObject = [member](void* self, const ObjectRef& value) { static_cast<T*>(self)->*member = value; };
-        info_.fieldIndex_[name] = info_.fields_.size();
-        info_.fields_.push_back(std::move(f));
-        return *this;
-    }
-
+    Describe& field(std::string name, M T::*member);
     template <class R>
-    Describe& method(std::string name, R (T::*fn)()) {
-        MethodInfo m;
-        m.name = name;
-        m.arg = ArgKind::None;
-        m.call = [fn](Component& self, const MethodArg&) {
-            (static_cast<T&>(self).*fn)();
-            return true;
-        };
-        return add(std::move(m));
-    }
-
+    Describe& method(std::string name, R (T::*fn)());
     template <class R, class P>
-    Describe& method(std::string name, R (T::*fn)(P)) {
-        using Param = std::remove_cvref_t<P>;
-        MethodInfo m;
-        m.name = name;
-        m.arg = detail::argKindOf<Param>();
-        m.call = [fn](Component& self, const MethodArg& arg) {
-            Param value{};
-            if (!detail::convertArg(arg, value)) return false;
-            (static_cast<T&>(self).*fn)(value);
-            return true;
-        };
-        return add(std::move(m));
-    }
-
+    Describe& method(std::string name, R (T::*fn)(P));
     // Inherit the fields and methods of an already described base class.
     template <class B>
     Describe& base();
@@ -183,33 +138,6 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
 };
 
-template <class T>
-template <class B>
-Describe<T>& Describe<T>::base() {
-    const TypeInfo& b = TypeRegistry::global().of<B>();
-    for (const auto& f : b.fields()) {
-        info_.fieldIndex_[f.name] = info_.fields_.size();
-        FieldInfo copy = f;
-        // Base fields address the base sub-object.
-        copy.read = [read = f.read](void* self, const Json& v, ReadContext& ctx) {
-            read(static_cast<B*>(static_cast<T*>(self)), v, ctx);
-        };
-        copy.write = [write = f.write](const void* self) {
-            return write(static_cast<const B*>(static_cast<const T*>(self)));
-        };
-        if (f.assignObject)
-            copy.assignObject = [assign = f.assignObject](void* self, const ObjectRef& value) {
-                assign(static_cast<B*>(static_cast<T*>(self)), value);
-            };
-        info_.fields_.push_back(std::move(copy));
-    }
-    for (const auto& m : b.methods()) {
-        info_.methodIndex_[m.name] = info_.methods_.size();
-        info_.methods_.push_back(m);
-    }
-    return *this;
-}
-
 // Plain records (attack descriptions, settings) reflect their fields the same way.
 template <class T>
 const TypeInfo& recordInfo() {
@@ -221,51 +149,5 @@ const TypeInfo& recordInfo() {
     }();
     return info;
 }
-
-template <class T>
-    requires requires(Describe<T>& d) { T::describe(d); } && (!std::is_base_of_v<Component, T>)
-struct Codec<T> {
-    static void read(const Json& j, T& out, ReadContext& ctx) {
-        if (!j.is_object()) ctx.fail("expected an object");
-        recordInfo<T>().readFields(&out, j, ctx);
-    }
-    static Json write(const T& v) {
-        Json out = Json::object();
-        for (const auto& f : recordInfo<T>().fields()) out[f.name] = f.write(&v);
-        return out;
-    }
-    static std::string name() { return T::kRecordName; }
-};
-
-namespace detail {
-template <class P>
-constexpr ArgKind argKindOf() {
-    if constexpr (std::is_same_v<P, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<P, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<P, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<P, std::string>) return ArgKind::String;
-    else if constexpr (std::is_same_v<P, ObjectRef>) return ArgKind::Object;
-    else static_assert(sizeof(P) == 0, "unsupported argument type for a method called by name");
-}
-
-template <class P>
-bool convertArg(const MethodArg& arg, P& out) {
-    if constexpr (std::is_same_v<P, int> || std::is_same_v<P, bool>) {
-        if (auto* i = std::get_if<int>(&arg)) { out = static_cast<P>(*i); return true; }
-        if (auto* f = std::get_if<float>(&arg)) { out = static_cast<P>(*f); return true; }
-        return false;
-    } else if constexpr (std::is_same_v<P, float>) {
-        if (auto* f = std::get_if<float>(&arg)) { out = *f; return true; }
-        if (auto* i = std::get_if<int>(&arg)) { out = static_cast<float>(*i); return true; }
-        return false;
-    } else if constexpr (std::is_same_v<P, std::string>) {
-        if (auto* s = std::get_if<std::string>(&arg)) { out = *s; return true; }
-        return false;
-    } else {
-        if (auto* o = std::get_if<ObjectRef>(&arg)) { out = *o; return true; }
-        return false;
-    }
-}
-}  // namespace detail
 
 }  // namespace engine

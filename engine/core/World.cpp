@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 
@@ -30,7 +32,8 @@ struct World::SequenceSlot {
     bool finished = false;
 };
 
-World::World(WorldConfig config) : random_(config.seed), resources_(std::move(config.assetRoot)) {
+World::World(WorldConfig config)
+    : random_(config.seed), resources_(std::make_unique<Resources>(std::move(config.assetRoot))) {
     calls_.reserve(64);
     sequences_.reserve(64);
 }
@@ -123,7 +126,7 @@ Object& World::instantiate(const Template& source, const glm::vec3& position, co
 
 Object* World::instantiate(std::string_view templateName, const glm::vec3& position, const glm::quat& rotation,
                            Object* parent) {
-    auto source = resources_.findTemplate(templateName);
+    auto source = resources_->findTemplate(templateName);
     if (!source) {
         Log::warning("no template named '" + std::string(templateName) + "'");
         return nullptr;
@@ -293,8 +296,12 @@ std::vector<Object*> World::roots() const {
 
 // ---------------------------------------------------------------- scenes
 
+bool World::sceneExists(std::string_view name) { return resources_->sceneExists(name); }
+
+int World::sceneCount() { return static_cast<int>(resources_->buildList().size()); }
+
 void World::loadScene(std::string_view name) {
-    if (!resources_.sceneExists(name)) {
+    if (!resources_->sceneExists(name)) {
         Log::error("cannot load scene '" + std::string(name) + "': there is no such scene");
         return;
     }
@@ -302,7 +309,7 @@ void World::loadScene(std::string_view name) {
 }
 
 void World::loadScene(int buildIndex) {
-    const auto list = resources_.buildList();
+    const auto list = resources_->buildList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
         Log::error("cannot load scene " + std::to_string(buildIndex) + ": the build list has " +
                    std::to_string(list.size()) + " scenes");
@@ -312,7 +319,7 @@ void World::loadScene(int buildIndex) {
 }
 
 void World::loadSceneNow(std::string_view name) {
-    if (!resources_.sceneExists(name))
+    if (!resources_->sceneExists(name))
         throw LoadError(Resources::displayName("scenes", name, ".json"), {}, "", "there is no scene of that name");
     pendingScene_.reset();
     unloadScene();
@@ -331,7 +338,7 @@ void World::unloadScene() {
 
 void World::buildScene(const std::string& name) {
     const auto display = Resources::displayName("scenes", name, ".json");
-    const auto doc = JsonDocument::load(resources_.pathOf("scenes", name, ".json"), display);
+    const auto doc = JsonDocument::load(resources_->pathOf("scenes", name, ".json"), display);
     const Json& objects = doc.root().is_object() && doc.root().contains("objects") ? doc.root()["objects"] : Json();
     if (!objects.is_array()) doc.fail("", "objects", "a scene needs an \"objects\" array");
 
@@ -342,7 +349,7 @@ void World::buildScene(const std::string& name) {
     builder.resolveReferences();
 
     activeSceneName_ = name;
-    const auto list = resources_.buildList();
+    const auto list = resources_->buildList();
     const auto it = std::find(list.begin(), list.end(), name);
     activeSceneIndex_ = it == list.end() ? -1 : static_cast<int>(it - list.begin());
     ++sceneGeneration_;

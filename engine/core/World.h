@@ -17,12 +17,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/TemplateRef.h"  // the field type components name templates by
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
+
+class Resources;
+class Template;
 
 struct WorldConfig {
     std::filesystem::path assetRoot;
@@ -38,7 +41,7 @@ public:
 
     Time& time() { return time_; }
     Random& random() { return random_; }
-    Resources& resources() { return resources_; }
+    Resources& resources() { return *resources_; }
 
     // --- objects ---
     // A new, empty, active root object (or child of `parent`); its callbacks run at once.
@@ -71,7 +74,7 @@ public:
     std::vector<Object*> roots() const;
 
     // --- scenes ---
-    bool sceneExists(std::string_view name) { return resources_.sceneExists(name); }
+    bool sceneExists(std::string_view name);
     // Carried out at the start of the next frame. An unknown scene is logged and ignored.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
@@ -81,7 +84,7 @@ public:
     std::vector<Object*> loadObjectsFromFile(const std::filesystem::path& file, const std::string& displayName);
     const std::string& activeSceneName() const { return activeSceneName_; }
     int activeSceneIndex() const { return activeSceneIndex_; }
-    int sceneCount() { return static_cast<int>(resources_.buildList().size()); }
+    int sceneCount();
 
     // --- the frame ---
     // One frame of `realDelta` seconds of real (or virtual) time, in the fixed order.
@@ -147,7 +150,7 @@ private:
 
     Time time_;
     Random random_;
-    Resources resources_;
+    std::unique_ptr<Resources> resources_;
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;  // in creation order; null slots compacted at frame end

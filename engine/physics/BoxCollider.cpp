@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Describe.h"
+
 namespace engine {
 
 ColliderGeometry BoxCollider::geometry(const glm::vec3& scale) const {

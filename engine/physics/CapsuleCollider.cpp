@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Describe.h"
+
 namespace engine {
 
 ColliderGeometry CapsuleCollider::geometry(const glm::vec3& scale) const {

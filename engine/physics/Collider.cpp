@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -1,5 +1,6 @@
 #include "engine/render/Billboard.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderScene.h"
 
@@ -16,6 +17,17 @@ void Billboard::onEnable() { RenderScene::of(world()).add(*this); }
 
 void Billboard::onDisable() {
     if (auto* scene = world().get<RenderScene>()) scene->remove(*this);
+}
+
+void Billboard::describe(Describe<Billboard>& d) {
+    d.field("sprite", &Billboard::sprite)
+        .field("color", &Billboard::color)
+        .field("size", &Billboard::size)
+        .field("pivot", &Billboard::pivot)
+        .field("uvRect", &Billboard::uvRect)
+        .field("offset", &Billboard::offset)
+        .field("upright", &Billboard::upright)
+        .field("additive", &Billboard::additive);
 }
 
 }  // namespace engine

@@ -28,16 +28,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    static void describe(Describe<Billboard>& d) {
-        d.field("sprite", &Billboard::sprite)
-            .field("color", &Billboard::color)
-            .field("size", &Billboard::size)
-            .field("pivot", &Billboard::pivot)
-            .field("uvRect", &Billboard::uvRect)
-            .field("offset", &Billboard::offset)
-            .field("upright", &Billboard::upright)
-            .field("additive", &Billboard::additive);
-    }
+    static void describe(Describe<Billboard>& d);
 };
 
 }  // namespace engine

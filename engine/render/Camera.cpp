@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderScene.h"
 
@@ -58,6 +59,15 @@ void Camera::onEnable() { RenderScene::of(world()).add(*this); }
 
 void Camera::onDisable() {
     if (auto* scene = world().get<RenderScene>()) scene->remove(*this);
+}
+
+void Camera::describe(Describe<Camera>& d) {
+    d.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClip", &Camera::nearClip)
+        .field("farClip", &Camera::farClip)
+        .field("clearColor", &Camera::clearColor)
+        .field("depth", &Camera::depth)
+        .field("fogDensity", &Camera::fogDensity);
 }
 
 }  // namespace engine

@@ -50,14 +50,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    static void describe(Describe<Camera>& d) {
-        d.field("fieldOfView", &Camera::fieldOfView)
-            .field("nearClip", &Camera::nearClip)
-            .field("farClip", &Camera::farClip)
-            .field("clearColor", &Camera::clearColor)
-            .field("depth", &Camera::depth)
-            .field("fogDensity", &Camera::fogDensity);
-    }
+    static void describe(Describe<Camera>& d);
 };
 
 }  // namespace engine

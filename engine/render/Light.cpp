@@ -1,5 +1,6 @@
 #include "engine/render/Light.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderScene.h"
 
@@ -18,6 +19,16 @@ void Light::onEnable() { RenderScene::of(world()).add(*this); }
 
 void Light::onDisable() {
     if (auto* scene = world().get<RenderScene>()) scene->remove(*this);
+}
+
+void Light::describe(Describe<Light>& d) {
+    d.field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("ambientColor", &Light::ambientColor)
+        .field("ambientIntensity", &Light::ambientIntensity)
+        .field("castShadows", &Light::castShadows)
+        .field("shadowStrength", &Light::shadowStrength)
+        .field("shadowDistance", &Light::shadowDistance);
 }
 
 }  // namespace engine

@@ -24,15 +24,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    static void describe(Describe<Light>& d) {
-        d.field("color", &Light::color)
-            .field("intensity", &Light::intensity)
-            .field("ambientColor", &Light::ambientColor)
-            .field("ambientIntensity", &Light::ambientIntensity)
-            .field("castShadows", &Light::castShadows)
-            .field("shadowStrength", &Light::shadowStrength)
-            .field("shadowDistance", &Light::shadowDistance);
-    }
+    static void describe(Describe<Light>& d);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Describe.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Describe.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/BoxBounds.h"
 #include "engine/render/Material.h"

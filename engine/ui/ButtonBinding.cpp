@@ -1,5 +1,6 @@
 #include "engine/ui/ButtonBinding.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -45,6 +46,12 @@ bool ButtonBinding::invoke(std::string_view buttonName) const {
         return false;
     }
     return true;
+}
+
+void ButtonBinding::describe(Describe<ButtonBinding>& d) {
+    d.field("target", &ButtonBinding::target)
+        .field("method", &ButtonBinding::method)
+        .field("argument", &ButtonBinding::argument);
 }
 
 }  // namespace engine

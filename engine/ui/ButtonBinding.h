@@ -36,11 +36,7 @@ struct ButtonBinding {
     // naming the button) when the target is gone or nothing received it.
     bool invoke(std::string_view buttonName) const;
 
-    static void describe(Describe<ButtonBinding>& d) {
-        d.field("target", &ButtonBinding::target)
-            .field("method", &ButtonBinding::method)
-            .field("argument", &ButtonBinding::argument);
-    }
+    static void describe(Describe<ButtonBinding>& d);
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
+
 namespace engine {
 namespace {
 void addOnce(std::vector<int>& ids, int id) {
@@ -48,6 +50,16 @@ void UiButton::onPointerClick(const PointerEvent&) { click(); }
 void UiButton::onDisable() {
     pressing_.clear();
     over_.clear();
+}
+
+void UiButton::describe(Describe<UiButton>& d) {
+    d.field("interactable", &UiButton::interactable)
+        .field("targetGraphic", &UiButton::targetGraphic)
+        .field("normalColor", &UiButton::normalColor)
+        .field("pressedColor", &UiButton::pressedColor)
+        .field("disabledColor", &UiButton::disabledColor)
+        .field("onClick", &UiButton::onClick)
+        .method("click", &UiButton::click);
 }
 
 }  // namespace engine

@@ -43,15 +43,7 @@ public:
     void onPointerClick(const PointerEvent& e) override;
     void onDisable() override;
 
-    static void describe(Describe<UiButton>& d) {
-        d.field("interactable", &UiButton::interactable)
-            .field("targetGraphic", &UiButton::targetGraphic)
-            .field("normalColor", &UiButton::normalColor)
-            .field("pressedColor", &UiButton::pressedColor)
-            .field("disabledColor", &UiButton::disabledColor)
-            .field("onClick", &UiButton::onClick)
-            .method("click", &UiButton::click);
-    }
+    static void describe(Describe<UiButton>& d);
 
 private:
     std::vector<int> pressing_;  // pointers that went down on it and are not up yet

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 
@@ -24,6 +25,13 @@ float UiCanvas::scaleFor(glm::vec2 window) const {
     const float byWidth = std::log(window.x / referenceSize.x);
     const float byHeight = std::log(window.y / referenceSize.y);
     return std::exp(byWidth + (byHeight - byWidth) * m);
+}
+
+void UiCanvas::describe(Describe<UiCanvas>& d) {
+    d.field("referenceSize", &UiCanvas::referenceSize)
+        .field("match", &UiCanvas::match)
+        .field("matchByAspect", &UiCanvas::matchByAspect)
+        .field("sortOrder", &UiCanvas::sortOrder);
 }
 
 }  // namespace engine

@@ -28,12 +28,7 @@ public:
     // Window pixels per UI unit for a window of that size.
     float scaleFor(glm::vec2 window) const;
 
-    static void describe(Describe<UiCanvas>& d) {
-        d.field("referenceSize", &UiCanvas::referenceSize)
-            .field("match", &UiCanvas::match)
-            .field("matchByAspect", &UiCanvas::matchByAspect)
-            .field("sortOrder", &UiCanvas::sortOrder);
-    }
+    static void describe(Describe<UiCanvas>& d);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Settings for a whole branch of the UI: its opacity, whether its buttons can be used, and
 // whether it takes pointers at all (a branch that does not lets them through to what is under
 // it). Nested groups multiply their alpha and combine their switches.
+#include "engine/core/Describe.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/UiPart.h"
 

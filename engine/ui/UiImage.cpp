@@ -1,5 +1,6 @@
 #include "engine/ui/UiImage.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/ui/SpriteSize.h"
 

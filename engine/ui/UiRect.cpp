@@ -1,5 +1,7 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/core/Describe.h"
+
 namespace engine {
 
 void UiRect::compute(const UiRect& r, glm::vec2 parentMin, glm::vec2 parentMax, float s, glm::vec2& outMin,
@@ -45,6 +47,14 @@ void UiRect::movePivotTo(glm::vec2 pixel) {
     if (scale_ > 0.f) position += glm::vec2(d.x, -d.y) / scale_;
     min_ += d;
     max_ += d;
+}
+
+void UiRect::describe(Describe<UiRect>& d) {
+    d.field("anchorMin", &UiRect::anchorMin)
+        .field("anchorMax", &UiRect::anchorMax)
+        .field("pivot", &UiRect::pivot)
+        .field("position", &UiRect::position)
+        .field("size", &UiRect::size);
 }
 
 }  // namespace engine

@@ -49,13 +49,7 @@ public:
                         glm::vec2& outMin, glm::vec2& outMax);
     void setLayout(glm::vec2 min, glm::vec2 max, float scale);
 
-    static void describe(Describe<UiRect>& d) {
-        d.field("anchorMin", &UiRect::anchorMin)
-            .field("anchorMax", &UiRect::anchorMax)
-            .field("pivot", &UiRect::pivot)
-            .field("position", &UiRect::position)
-            .field("size", &UiRect::size);
-    }
+    static void describe(Describe<UiRect>& d);
 
 private:
     glm::vec2 min_{0.f};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
+
 namespace engine {
 
 void UiSlider::setValue(float v) { value = std::clamp(v, 0.f, 1.f); }
@@ -36,6 +38,14 @@ void UiSlider::follow(const PointerEvent& e) {
     const float before = value;
     setValue(v);
     if (value != before) changed.raise(value);
+}
+
+void UiSlider::describe(Describe<UiSlider>& d) {
+    d.field("value", &UiSlider::value)
+        .field("fill", &UiSlider::fill)
+        .field("handle", &UiSlider::handle)
+        .field("direction", &UiSlider::direction)
+        .field("interactable", &UiSlider::interactable);
 }
 
 }  // namespace engine

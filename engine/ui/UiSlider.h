@@ -34,13 +34,7 @@ public:
     void onPointerDown(const PointerEvent& e) override { follow(e); }
     void onPointerDrag(const PointerEvent& e) override { follow(e); }
 
-    static void describe(Describe<UiSlider>& d) {
-        d.field("value", &UiSlider::value)
-            .field("fill", &UiSlider::fill)
-            .field("handle", &UiSlider::handle)
-            .field("direction", &UiSlider::direction)
-            .field("interactable", &UiSlider::interactable);
-    }
+    static void describe(Describe<UiSlider>& d);
 
 private:
     void follow(const PointerEvent& e);

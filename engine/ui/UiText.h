@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Describe.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"

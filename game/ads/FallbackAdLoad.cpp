@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlacementAdNetwork.h"
 #include "game/ads/AdsScript.h"

@@ -1,5 +1,6 @@
 #include "game/ads/MiniAd_Hide.h"
 
+#include "engine/core/Describe.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {
@@ -15,6 +16,12 @@ void MiniAd_Hide::syncCloseButton() {
 void MiniAd_Hide::HideMiniAd() {
     object().setActive(false);
     if (engine::Object* panel = MiniADPanell.get()) panel->setActive(false);
+}
+
+void MiniAd_Hide::describe(engine::Describe<MiniAd_Hide>& d) {
+    d.field("closebtn", &MiniAd_Hide::closebtn)
+        .field("MiniADPanell", &MiniAd_Hide::MiniADPanell)
+        .method("HideMiniAd", &MiniAd_Hide::HideMiniAd);
 }
 
 }  // namespace game

@@ -15,11 +15,7 @@ public:
     void onFrame() override { syncCloseButton(); }
     void HideMiniAd();
 
-    static void describe(engine::Describe<MiniAd_Hide>& d) {
-        d.field("closebtn", &MiniAd_Hide::closebtn)
-            .field("MiniADPanell", &MiniAd_Hide::MiniADPanell)
-            .method("HideMiniAd", &MiniAd_Hide::HideMiniAd);
-    }
+    static void describe(engine::Describe<MiniAd_Hide>& d);
 
 private:
     void syncCloseButton();

@@ -9,7 +9,7 @@ namespace game {
 class SHow_Rvdo : public engine::Component {
 public:
     void Show_video();
-    static void describe(engine::Describe<SHow_Rvdo>& d) { d.method("Show_video", &SHow_Rvdo::Show_video); }
+    static void describe(engine::Describe<SHow_Rvdo>& d);
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 namespace {
@@ -37,6 +39,12 @@ void StartupScreen::show(const char* line) {
     if (shown_ == line || !status) return;
     shown_ = line;
     status->text = line;
+}
+
+void StartupScreen::describe(engine::Describe<StartupScreen>& d) {
+    d.field("orchestrator", &StartupScreen::orchestrator)
+        .field("bar", &StartupScreen::bar)
+        .field("status", &StartupScreen::status);
 }
 
 }  // namespace game

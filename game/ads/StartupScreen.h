@@ -24,11 +24,7 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    static void describe(engine::Describe<StartupScreen>& d) {
-        d.field("orchestrator", &StartupScreen::orchestrator)
-            .field("bar", &StartupScreen::bar)
-            .field("status", &StartupScreen::status);
-    }
+    static void describe(engine::Describe<StartupScreen>& d);
 
 private:
     void show(const char* line);

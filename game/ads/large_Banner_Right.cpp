@@ -1,5 +1,6 @@
 #include "game/ads/large_Banner_Right.h"
 
+#include "engine/core/Describe.h"
 #include "game/ads/AdsScript.h"
 
 namespace game {
@@ -16,6 +17,10 @@ void large_Banner_Right::onDisable() {
     if (!ads) return;
     ads->Hide_BottomRightLargeB();
     ads->Hide_BottomLeftLargeB();
+}
+
+void large_Banner_Right::describe(engine::Describe<large_Banner_Right>& d) {
+    d.method("Off_btn", &large_Banner_Right::Off_btn);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ public:
     void onDisable() override;
     void Off_btn() {}  // bound to a button; does nothing
 
-    static void describe(engine::Describe<large_Banner_Right>& d) { d.method("Off_btn", &large_Banner_Right::Off_btn); }
+    static void describe(engine::Describe<large_Banner_Right>& d);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Describe.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/GlobalAudioPlayer.h"
 

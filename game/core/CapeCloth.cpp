@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Describe.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "game/core/EffectBurst.h"
 #include "game/core/TimeToLive.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "game/core/GameSettings.h"
 
 namespace game {
@@ -30,6 +31,12 @@ engine::Sequence FPSCounter::measure() {
         FramesPerSec = seconds > 0.0 ? static_cast<int>(std::nearbyint(frames / seconds)) : 0;
         if (text) text->text = "FPS:" + std::to_string(FramesPerSec);
     }
+}
+
+void FPSCounter::describe(engine::Describe<FPSCounter>& d) {
+    d.field("frequency", &FPSCounter::frequency)
+        .field("FramesPerSec", &FPSCounter::FramesPerSec)
+        .field("text", &FPSCounter::text);
 }
 
 }  // namespace game

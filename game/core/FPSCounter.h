@@ -14,11 +14,7 @@ public:
 
     void onStart() override;
 
-    static void describe(engine::Describe<FPSCounter>& d) {
-        d.field("frequency", &FPSCounter::frequency)
-            .field("FramesPerSec", &FPSCounter::FramesPerSec)
-            .field("text", &FPSCounter::text);
-    }
+    static void describe(engine::Describe<FPSCounter>& d);
 
 private:
     engine::Sequence measure();

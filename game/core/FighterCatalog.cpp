@@ -6,6 +6,7 @@
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/TemplateSource.h"
 #include "engine/core/World.h"
 #include "game/core/LevelList.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Describe.h"
 #include "game/core/MathUtilities.h"
 
 namespace game {

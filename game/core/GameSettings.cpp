@@ -1,5 +1,6 @@
 #include "game/core/GameSettings.h"
 
+#include "engine/core/DataAsset.h"
 #include "engine/core/World.h"
 
 namespace game {

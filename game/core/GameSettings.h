@@ -1,6 +1,6 @@
 #pragma once
 // The game's settings asset ("GameSettings" under assets/data): applied when a fight starts.
-#include "engine/core/Resources.h"
+#include "engine/core/DataAsset.h"
 
 namespace engine {
 class World;

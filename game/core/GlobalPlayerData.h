@@ -2,7 +2,7 @@
 // The player's choice of fighter, kept across scene loads for the whole run.
 #include <string>
 
-#include "engine/core/Resources.h"
+#include "engine/core/TemplateRef.h"
 
 namespace game {
 

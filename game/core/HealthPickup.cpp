@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"

@@ -1,5 +1,6 @@
 #include "game/core/LevelInit_SH12.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/core/PlayerSpawn_sh12.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/core/GlobalPlayerData.h"
 

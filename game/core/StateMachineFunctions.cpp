@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -26,6 +27,10 @@ void StateMachineFunctions::onStateExit(engine::Animator& animator) {
     const double played = animator.time().gameTime() - enteredAt_;
     if (played + 1e-3 < static_cast<double>(playTime_) * 0.98) return;
     animator.object().sendMessage("Ready");
+}
+
+void StateMachineFunctions::describe(engine::Describe<StateMachineFunctions>& d) {
+    d.field("NotifyAnimatorOnFinish", &StateMachineFunctions::NotifyAnimatorOnFinish);
 }
 
 }  // namespace game

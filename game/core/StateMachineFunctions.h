@@ -17,9 +17,7 @@ public:
     void onStateEnter(engine::Animator& animator) override;
     void onStateExit(engine::Animator& animator) override;
 
-    static void describe(engine::Describe<StateMachineFunctions>& d) {
-        d.field("NotifyAnimatorOnFinish", &StateMachineFunctions::NotifyAnimatorOnFinish);
-    }
+    static void describe(engine::Describe<StateMachineFunctions>& d);
 
 private:
     double enteredAt_ = 0.0;  // game time

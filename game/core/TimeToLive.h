@@ -16,9 +16,7 @@ public:
         callLater("DestroyGO", LifeTime);
     }
 
-    static void describe(engine::Describe<TimeToLive>& d) {
-        d.field("LifeTime", &TimeToLive::LifeTime).method("DestroyGO", &TimeToLive::DestroyGO);
-    }
+    static void describe(engine::Describe<TimeToLive>& d);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/UIButtonold.h"
 
+#include "engine/core/Describe.h"
 #include "game/core/InputManager.h"
 
 namespace game {

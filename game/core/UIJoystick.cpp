@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 void UIJoystick::describe(engine::Describe<UIJoystick>& d) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 
 namespace game {

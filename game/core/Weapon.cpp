@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 void Weapon::describe(engine::Describe<Weapon>& d) {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Describe.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/PickupRange.h"
 #include "game/core/PlayerCombat.h"

@@ -1,5 +1,6 @@
 #include "game/decor/AnimateCrowd_agwrhone.h"
 
+#include "engine/core/Describe.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -18,6 +19,10 @@ void EnvRandom_EG12::onStart() {
         return;
     }
     present[static_cast<std::size_t>(world().random().range(0, count))]->setActive(true);
+}
+
+void EnvRandom_EG12::describe(engine::Describe<EnvRandom_EG12>& d) {
+    d.field("a", &EnvRandom_EG12::a).field("i", &EnvRandom_EG12::i);
 }
 
 }  // namespace game

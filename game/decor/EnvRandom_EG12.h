@@ -16,9 +16,7 @@ public:
 
     void onStart() override;
 
-    static void describe(engine::Describe<EnvRandom_EG12>& d) {
-        d.field("a", &EnvRandom_EG12::a).field("i", &EnvRandom_EG12::i);
-    }
+    static void describe(engine::Describe<EnvRandom_EG12>& d);
 };
 
 }  // namespace game

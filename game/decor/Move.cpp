@@ -1,5 +1,6 @@
 #include "game/decor/Move.h"
 
+#include "engine/core/Describe.h"
 #include "engine/input/InputSystem.h"
 
 namespace game {
@@ -15,6 +16,14 @@ void Move::onFrame() {
     destination = transform().rotation() * glm::vec3(horizontalMovement, 0.f, verticalMovement) * speed;
     destination.y -= gravity * time().delta();
     character->move(destination * time().delta());
+}
+
+void Move::describe(engine::Describe<Move>& d) {
+    d.field("speed", &Move::speed)
+        .field("gravity", &Move::gravity)
+        .field("horizontalMovement", &Move::horizontalMovement)
+        .field("verticalMovement", &Move::verticalMovement)
+        .field("destination", &Move::destination);
 }
 
 }  // namespace game

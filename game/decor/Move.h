@@ -20,13 +20,7 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    static void describe(engine::Describe<Move>& d) {
-        d.field("speed", &Move::speed)
-            .field("gravity", &Move::gravity)
-            .field("horizontalMovement", &Move::horizontalMovement)
-            .field("verticalMovement", &Move::verticalMovement)
-            .field("destination", &Move::destination);
-    }
+    static void describe(engine::Describe<Move>& d);
 
 private:
     engine::Ref<engine::CharacterController> character;

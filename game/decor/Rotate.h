@@ -15,7 +15,7 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    static void describe(engine::Describe<Rotate>& d) { d.field("angle", &Rotate::angle); }
+    static void describe(engine::Describe<Rotate>& d);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Describe.h"
 #include "game/opponents/CameraFollow.h"
 
 namespace game {

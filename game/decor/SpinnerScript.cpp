@@ -1,5 +1,6 @@
 #include "game/decor/SpinnerScript.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -20,6 +21,10 @@ void SpinnerScript::onFrame() {
     const float delta = clock.scale() > 0.f ? clock.delta() : clock.unscaledDelta();
     circularSilder->fillAmount += delta / time;
     if (circularSilder->fillAmount >= 1.f) circularSilder->fillAmount = 0.f;
+}
+
+void SpinnerScript::describe(engine::Describe<SpinnerScript>& d) {
+    d.field("circularSilder", &SpinnerScript::circularSilder).field("time", &SpinnerScript::time);
 }
 
 }  // namespace game

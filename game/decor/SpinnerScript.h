@@ -14,9 +14,7 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    static void describe(engine::Describe<SpinnerScript>& d) {
-        d.field("circularSilder", &SpinnerScript::circularSilder).field("time", &SpinnerScript::time);
-    }
+    static void describe(engine::Describe<SpinnerScript>& d);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // Marks a scene's canvas; it has no behaviour of its own.
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
@@ -21,6 +22,10 @@ void exaple::onFrame() {
     ++count;
     engine::Log::info("value" + std::to_string(count));
     if (count >= wrap) count = 0;
+}
+
+void exaple::describe(engine::Describe<exaple>& d) {
+    d.field("m_Sprite", &exaple::m_Sprite).field("count", &exaple::count);
 }
 
 }  // namespace game

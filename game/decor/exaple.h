@@ -19,9 +19,7 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    static void describe(engine::Describe<exaple>& d) {
-        d.field("m_Sprite", &exaple::m_Sprite).field("count", &exaple::count);
-    }
+    static void describe(engine::Describe<exaple>& d);
 
 private:
     engine::Ref<engine::UiImage> m_image;

@@ -1,5 +1,7 @@
 #include "game/decor/lightEnabler.h"
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 void lightEnabler::onTriggerEnter(engine::Component& otherCollider) {
@@ -11,6 +13,10 @@ void lightEnabler::onTriggerEnter(engine::Component& otherCollider) {
         if (light) light->setActive(true);
         lightAlter = true;
     }
+}
+
+void lightEnabler::describe(engine::Describe<lightEnabler>& d) {
+    d.field("light", &lightEnabler::light);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ public:
     // with its lamps off as its data has them, and the first entry turns them on.
     void onDestroy() override { lightAlter = false; }
 
-    static void describe(engine::Describe<lightEnabler>& d) { d.field("light", &lightEnabler::light); }
+    static void describe(engine::Describe<lightEnabler>& d);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/decor/transparent.h"
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 bool transparent::applies(const engine::Component& otherCollider) const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 void ButtonFlicker::StartButtonFlicker() { startSequence(ButtonFlickerRoutine(), "flicker"); }
@@ -18,6 +20,13 @@ engine::Sequence ButtonFlicker::ButtonFlickerRoutine() {
 
 void ButtonFlicker::onDisable() {
     if (auto* text = buttonText.get()) text->setEnabled(true);
+}
+
+void ButtonFlicker::describe(engine::Describe<ButtonFlicker>& d) {
+    d.field("buttonText", &ButtonFlicker::buttonText)
+        .field("flickerSpeed", &ButtonFlicker::flickerSpeed)
+        .field("flickerDuration", &ButtonFlicker::flickerDuration)
+        .method("StartButtonFlicker", &ButtonFlicker::StartButtonFlicker);
 }
 
 }  // namespace game

@@ -16,12 +16,7 @@ public:
     engine::Sequence ButtonFlickerRoutine();
     void onDisable() override;
 
-    static void describe(engine::Describe<ButtonFlicker>& d) {
-        d.field("buttonText", &ButtonFlicker::buttonText)
-            .field("flickerSpeed", &ButtonFlicker::flickerSpeed)
-            .field("flickerDuration", &ButtonFlicker::flickerDuration)
-            .method("StartButtonFlicker", &ButtonFlicker::StartButtonFlicker);
-    }
+    static void describe(engine::Describe<ButtonFlicker>& d);
 };
 
 }  // namespace game

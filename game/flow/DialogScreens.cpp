@@ -1,5 +1,7 @@
 #include "game/flow/DialogScreens.h"
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 void DialogScreens::ShowMenu(const std::string& name, bool /*disableAllScreens*/) {

@@ -1,6 +1,7 @@
 #include "game/flow/GameDialogs.h"
 
 #include "engine/audio/SoundEmitter.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"

@@ -1,5 +1,6 @@
 #include "game/flow/GameOverScrn_myown.h"
 
+#include "engine/core/Describe.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/UiButton.h"
@@ -67,6 +68,13 @@ void GameOverScrn_myown::RestartLevel() {
 void GameOverScrn_myown::RestartScene() {
     restartInProgress = false;
     world().loadScene(world().activeSceneName());
+}
+
+void GameOverScrn_myown::describe(engine::Describe<GameOverScrn_myown>& d) {
+    d.field("fader", &GameOverScrn_myown::fader)
+        .field("restartInProgress", &GameOverScrn_myown::restartInProgress)
+        .method("RestartLevel", &GameOverScrn_myown::RestartLevel)
+        .method("RestartScene", &GameOverScrn_myown::RestartScene);
 }
 
 }  // namespace game

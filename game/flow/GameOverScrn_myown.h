@@ -25,12 +25,7 @@ public:
     void RestartLevel();
     void RestartScene();
 
-    static void describe(engine::Describe<GameOverScrn_myown>& d) {
-        d.field("fader", &GameOverScrn_myown::fader)
-            .field("restartInProgress", &GameOverScrn_myown::restartInProgress)
-            .method("RestartLevel", &GameOverScrn_myown::RestartLevel)
-            .method("RestartScene", &GameOverScrn_myown::RestartScene);
-    }
+    static void describe(engine::Describe<GameOverScrn_myown>& d);
 
 private:
     void onCombatInput(INPUTACTION action);

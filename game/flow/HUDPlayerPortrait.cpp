@@ -1,5 +1,6 @@
 #include "game/flow/HUDPlayerPortrait.h"
 
+#include "engine/core/Describe.h"
 #include "game/core/GlobalPlayerData.h"
 
 namespace game {
@@ -13,6 +14,10 @@ void HUDPlayerPortrait::onFrame() {
     const std::string& chosen = GlobalPlayerData::PlayerHUDPortrait;
     const std::string& wanted = chosen.empty() ? ownSprite_ : chosen;
     if (playerPortrait->sprite != wanted) playerPortrait->sprite = wanted;
+}
+
+void HUDPlayerPortrait::describe(engine::Describe<HUDPlayerPortrait>& d) {
+    d.field("playerPortrait", &HUDPlayerPortrait::playerPortrait);
 }
 
 }  // namespace game

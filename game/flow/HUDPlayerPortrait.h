@@ -15,9 +15,7 @@ public:
     void onCreate() override;
     void onFrame() override;
 
-    static void describe(engine::Describe<HUDPlayerPortrait>& d) {
-        d.field("playerPortrait", &HUDPlayerPortrait::playerPortrait);
-    }
+    static void describe(engine::Describe<HUDPlayerPortrait>& d);
 
 private:
     std::string ownSprite_;  // the authored sprite, shown again if the choice is cleared

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/InputManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "game/core/GameSettings.h"
 #include "game/flow/UIManager_agwrhone.h"
 #include "game/opponents/EnemyWaveSystem.h"

@@ -1,5 +1,6 @@
 #include "game/flow/StartMissionGame.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsFacade.h"
 #include "game/ads/Analytics.h"
@@ -41,6 +42,13 @@ void StartMissionGame::ResultScreenShown(const std::string& screenName) {
         AdsFacade::hideBanner();
         showad = true;
     }
+}
+
+void StartMissionGame::describe(engine::Describe<StartMissionGame>& d) {
+    d.field("MissionDia", &StartMissionGame::MissionDia)
+        .method("TScale0", &StartMissionGame::TScale0)
+        .method("TScale1", &StartMissionGame::TScale1)
+        .method("ResultScreenShown", &StartMissionGame::resultScreenShownByName);
 }
 
 }  // namespace game

@@ -22,12 +22,7 @@ public:
     // other names do nothing. Static: it works on the match's shared state only.
     static void ResultScreenShown(const std::string& screenName);
 
-    static void describe(engine::Describe<StartMissionGame>& d) {
-        d.field("MissionDia", &StartMissionGame::MissionDia)
-            .method("TScale0", &StartMissionGame::TScale0)
-            .method("TScale1", &StartMissionGame::TScale1)
-            .method("ResultScreenShown", &StartMissionGame::resultScreenShownByName);
-    }
+    static void describe(engine::Describe<StartMissionGame>& d);
 
 private:
     // The same step called by name (the screen manager may reach it that way).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/SoundEmitter.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/flow/GameDialogs.h"
 

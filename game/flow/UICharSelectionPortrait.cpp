@@ -1,5 +1,6 @@
 #include "game/flow/UICharSelectionPortrait.h"
 
+#include "engine/core/Describe.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/flow/IFighterSelection.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 void UIFader::Fade(FADE fadeDir, float fadeDuration, float StartDelay) {
@@ -38,6 +40,10 @@ engine::Sequence UIFader::fadeRoutine(float From, float To, float Duration, floa
     if (!img) co_return;
     img->setAlpha(To);
     img->setEnabled(!DisableOnFinish);
+}
+
+void UIFader::describe(engine::Describe<UIFader>& d) {
+    d.field("img", &UIFader::img).field("realTime", &UIFader::realTime);
 }
 
 }  // namespace game

@@ -21,9 +21,7 @@ public:
     // the starting alpha from the call on, and a new fade replaces one still running.
     void Fade(FADE fadeDir, float fadeDuration, float StartDelay);
 
-    static void describe(engine::Describe<UIFader>& d) {
-        d.field("img", &UIFader::img).field("realTime", &UIFader::realTime);
-    }
+    static void describe(engine::Describe<UIFader>& d);
 
 private:
     void run(float From, float To, float Duration, float StartDelay, bool DisableOnFinish);

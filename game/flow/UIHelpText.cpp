@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/ui/UiRect.h"
 
 namespace game {
@@ -26,6 +27,12 @@ engine::Sequence UIHelpText::slideAway() {
         elapsed += time().delta();
     }
     if (DestroyOnFinish) world().destroy(object());
+}
+
+void UIHelpText::describe(engine::Describe<UIHelpText>& d) {
+    d.field("MenuDisplayTime", &UIHelpText::MenuDisplayTime)
+        .field("LerpTime", &UIHelpText::LerpTime)
+        .field("DestroyOnFinish", &UIHelpText::DestroyOnFinish);
 }
 
 }  // namespace game

@@ -12,11 +12,7 @@ public:
 
     void onStart() override;
 
-    static void describe(engine::Describe<UIHelpText>& d) {
-        d.field("MenuDisplayTime", &UIHelpText::MenuDisplayTime)
-            .field("LerpTime", &UIHelpText::LerpTime)
-            .field("DestroyOnFinish", &UIHelpText::DestroyOnFinish);
-    }
+    static void describe(engine::Describe<UIHelpText>& d);
 
 private:
     engine::Sequence slideAway();

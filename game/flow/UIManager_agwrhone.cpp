@@ -1,5 +1,6 @@
 #include "game/flow/UIManager_agwrhone.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 
 namespace game {

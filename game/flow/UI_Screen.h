@@ -2,6 +2,7 @@
 // One named screen of the fight UI: its name and the root object that shows and hides it.
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeInfo.h"
 

@@ -1,5 +1,6 @@
 #include "game/flow/UiAnimationEvents.h"
 
+#include "engine/core/Describe.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace game {
@@ -21,6 +22,14 @@ void UiAnimationEvents::ShowItem(int index) {
 
 void UiAnimationEvents::HideItem(int index) {
     if (engine::Object* o = item(index)) o->setActive(false);
+}
+
+void UiAnimationEvents::describe(engine::Describe<UiAnimationEvents>& d) {
+    d.field("items", &UiAnimationEvents::items)
+        .field("dimAlpha", &UiAnimationEvents::dimAlpha)
+        .method("Pulse", &UiAnimationEvents::Pulse)
+        .method("ShowItem", &UiAnimationEvents::ShowItem)
+        .method("HideItem", &UiAnimationEvents::HideItem);
 }
 
 }  // namespace game

@@ -17,13 +17,7 @@ public:
     void ShowItem(int index);
     void HideItem(int index);
 
-    static void describe(engine::Describe<UiAnimationEvents>& d) {
-        d.field("items", &UiAnimationEvents::items)
-            .field("dimAlpha", &UiAnimationEvents::dimAlpha)
-            .method("Pulse", &UiAnimationEvents::Pulse)
-            .method("ShowItem", &UiAnimationEvents::ShowItem)
-            .method("HideItem", &UiAnimationEvents::HideItem);
-    }
+    static void describe(engine::Describe<UiAnimationEvents>& d);
 
 private:
     engine::Object* item(int index) const;

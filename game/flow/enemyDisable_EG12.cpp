@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"

@@ -1,5 +1,6 @@
 #include "game/flow/startmission.h"
 
+#include "engine/core/Describe.h"
 #include "game/flow/GameDialogs.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/opponents/AreaColliderTrigger.h"
 
+#include "engine/core/Describe.h"
 #include "game/opponents/EnemyWaveSystem.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/opponents/CamShake.h"
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 void CamShake::DoShake(float scale) { startSequence(shakeRoutine(scale), "DoShake"); }

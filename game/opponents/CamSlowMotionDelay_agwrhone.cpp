@@ -1,5 +1,6 @@
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 
+#include "engine/core/Describe.h"
 #include "game/core/GameSettings.h"
 
 namespace game {

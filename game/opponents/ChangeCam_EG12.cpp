@@ -1,5 +1,6 @@
 #include "game/opponents/ChangeCam_EG12.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/opponents/EnemyManager.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 bool EnemyWave::RemoveEnemyFromWave(const engine::Object* g) {

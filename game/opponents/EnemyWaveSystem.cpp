@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Camera.h"
 #include "game/core/IScreenManager.h"
 #include "game/opponents/AreaColliderTrigger.h"

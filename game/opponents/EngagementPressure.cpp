@@ -1,5 +1,6 @@
 #include "game/opponents/EngagementPressure.h"
 
+#include "engine/core/Describe.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/EnemyManager.h"
 

@@ -1,5 +1,6 @@
 #include "game/opponents/HandPointer.h"
 
+#include "engine/core/Describe.h"
 #include "game/core/GlobalAudioPlayer.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/opponents/KillBox.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/core/IScreenManager.h"
 

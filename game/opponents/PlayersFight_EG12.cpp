@@ -1,5 +1,6 @@
 #include "game/opponents/PlayersFight_EG12.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/core/PlayerMovement.h"
 #include "game/core/PlayerSpawn_sh12.h"
@@ -24,6 +25,10 @@ void PlayersFight_EG12::onStart() {
 void PlayersFight_EG12::Players() {
     engine::Log::info("Hunchala");
     hold(false);
+}
+
+void PlayersFight_EG12::describe(engine::Describe<PlayersFight_EG12>& d) {
+    d.method("Players", &PlayersFight_EG12::Players);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ public:
     void onStart() override;
     void Players();
 
-    static void describe(engine::Describe<PlayersFight_EG12>& d) { d.method("Players", &PlayersFight_EG12::Players); }
+    static void describe(engine::Describe<PlayersFight_EG12>& d);
 
 private:
     void hold(bool held);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/SoundRef.h"
+#include "engine/core/Describe.h"
 #include "engine/core/TypeInfo.h"
 
 namespace game {

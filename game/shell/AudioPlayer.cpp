@@ -1,5 +1,6 @@
 #include "game/shell/AudioPlayer.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/GameSettings.h"

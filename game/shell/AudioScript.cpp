@@ -1,5 +1,6 @@
 #include "game/shell/AudioScript.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Object.h"
 #include "game/shell/StaticVariables.h"
 

@@ -1,5 +1,6 @@
 #include "game/shell/BackKey.h"
 
+#include "engine/core/Describe.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/UiButton.h"
@@ -21,6 +22,14 @@ bool BackKey::press() {
         return true;
     }
     return false;
+}
+
+void BackStep::describe(engine::Describe<BackStep>& d) {
+    d.field("whenShown", &BackStep::whenShown).field("button", &BackStep::button);
+}
+
+void BackKey::describe(engine::Describe<BackKey>& d) {
+    d.field("steps", &BackKey::steps).method("press", &BackKey::pressByName);
 }
 
 }  // namespace game

@@ -19,9 +19,7 @@ struct BackStep {
     engine::ObjectRef whenShown;  // none: always
     engine::ObjectRef button;
 
-    static void describe(engine::Describe<BackStep>& d) {
-        d.field("whenShown", &BackStep::whenShown).field("button", &BackStep::button);
-    }
+    static void describe(engine::Describe<BackStep>& d);
 };
 
 class BackKey : public engine::Component {
@@ -32,9 +30,7 @@ public:
     // What the key does now; false when no step applied.
     bool press();
 
-    static void describe(engine::Describe<BackKey>& d) {
-        d.field("steps", &BackKey::steps).method("press", &BackKey::pressByName);
-    }
+    static void describe(engine::Describe<BackKey>& d);
 
 private:
     void pressByName() { press(); }

@@ -1,5 +1,6 @@
 #include "game/shell/CharacterSelect_EG12.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"

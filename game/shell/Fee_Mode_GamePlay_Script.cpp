@@ -1,5 +1,6 @@
 #include "game/shell/Fee_Mode_GamePlay_Script.h"
 
+#include "engine/core/Describe.h"
 #include "game/shell/TimeAttackSettings.h"
 
 namespace game {
@@ -8,6 +9,10 @@ void Fee_Mode_GamePlay_Script::onStart() {
     time().setScale(1.f);
     audio_Obj = TimeAttackSettings::menuSounds(world());
     if (audio_Obj) audio_Obj->playMusic(-1);
+}
+
+void Fee_Mode_GamePlay_Script::describe(engine::Describe<Fee_Mode_GamePlay_Script>& d) {
+    d.field("audio_Obj", &Fee_Mode_GamePlay_Script::audio_Obj);
 }
 
 }  // namespace game

@@ -11,9 +11,7 @@ public:
 
     void onStart() override;
 
-    static void describe(engine::Describe<Fee_Mode_GamePlay_Script>& d) {
-        d.field("audio_Obj", &Fee_Mode_GamePlay_Script::audio_Obj);
-    }
+    static void describe(engine::Describe<Fee_Mode_GamePlay_Script>& d);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/shell/FreeModeSelection.h"
 
+#include "engine/core/Describe.h"
 #include "game/shell/FreeModeChoice.h"
 #include "game/shell/TimeAttackSettings.h"
 

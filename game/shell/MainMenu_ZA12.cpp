@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/audio/SoundEmitter.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/flow/startmission.h"
 #include "game/shell/StaticVariables.h"

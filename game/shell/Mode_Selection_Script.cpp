@@ -1,5 +1,6 @@
 #include "game/shell/Mode_Selection_Script.h"
 
+#include "engine/core/Describe.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/TimeAttackSettings.h"

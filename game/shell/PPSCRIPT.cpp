@@ -1,5 +1,6 @@
 #include "game/shell/PPSCRIPT.h"
 
+#include "engine/core/Describe.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/MainMenu_ZA12.h"

@@ -1,5 +1,7 @@
 #include "game/shell/PP_ZA12.h"
 
+#include "engine/core/Describe.h"
+
 namespace game {
 namespace {
 void show(const engine::ObjectRef& object, bool shown) {

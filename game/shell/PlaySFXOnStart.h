@@ -11,7 +11,7 @@ class PlaySFXOnStart : public engine::Component {
 public:
     std::string sfx;
 
-    static void describe(engine::Describe<PlaySFXOnStart>& d) { d.field("sfx", &PlaySFXOnStart::sfx); }
+    static void describe(engine::Describe<PlaySFXOnStart>& d);
 
     void onStart() override;
 };

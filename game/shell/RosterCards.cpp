@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Describe.h"
 #include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"

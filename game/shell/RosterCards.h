@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Resources.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/core/TypeInfo.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/shell/Splash_To_Main_Script.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
@@ -28,6 +29,10 @@ engine::Sequence Splash_To_Main_Script::Move_To_Main_Menu() {
 void Splash_To_Main_Script::Back() {
     stopSequence("Move_To_Main_Menu");
     world().loadScene("Main_Menu_myown");
+}
+
+void Splash_To_Main_Script::describe(engine::Describe<Splash_To_Main_Script>& d) {
+    d.method("Back", &Splash_To_Main_Script::Back);
 }
 
 }  // namespace game

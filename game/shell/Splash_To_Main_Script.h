@@ -13,7 +13,7 @@ public:
     void Back();  // back to the game's main menu instead
 
 
-    static void describe(engine::Describe<Splash_To_Main_Script>& d) { d.method("Back", &Splash_To_Main_Script::Back); }
+    static void describe(engine::Describe<Splash_To_Main_Script>& d);
 
 private:
     engine::Sequence Move_To_Main_Menu();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Resources.h"
 
 namespace engine {

@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 
 namespace engine::test {

@@ -2,6 +2,8 @@
 #include "AnimationTestKit.h"
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/core/Describe.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 
 namespace engine::test {

@@ -2,6 +2,7 @@
 // their arguments, and never after their state has been left.
 #include "AnimationTestKit.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 
 namespace engine::test {

@@ -2,6 +2,7 @@
 // cross-fade runs, and root motion added to the model's local position.
 #include "AnimationTestKit.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace engine::test {

@@ -3,6 +3,7 @@
 #include "AnimationTestKit.h"
 
 #include "AllocationCounter.h"
+#include "engine/core/Describe.h"
 
 namespace engine::test {
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Recorder.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/Resources.h"
 
 using namespace engine;
 

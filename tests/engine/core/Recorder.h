@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 
 namespace testing_support {

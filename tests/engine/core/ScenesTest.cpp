@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 using namespace engine;
 using testing_support::journal;

@@ -2,6 +2,7 @@
 // frozen rotation, drag, compound shapes and the collision matrix.
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physics_test {

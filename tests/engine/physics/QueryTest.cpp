@@ -2,6 +2,7 @@
 // no hit), layer masks, triggers in or out, and colliders that leave the simulation.
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physics_test {

@@ -2,6 +2,8 @@
 // scene unloads taking the scene's bodies and colliders out of the simulation.
 #include <string>
 
+#include "engine/core/LoadError.h"
+#include "engine/core/Log.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physics_test {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
+#include "engine/core/Describe.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 

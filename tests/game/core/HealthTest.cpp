@@ -1,6 +1,8 @@
 // Hit points, the "Death" message and the class-wide change event.
 #include <gtest/gtest.h>
 
+#include "engine/core/Describe.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/Health_agwrhone.h"

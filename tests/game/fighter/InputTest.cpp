@@ -3,6 +3,7 @@
 
 #include "FighterWorld.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Template.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"

@@ -1,6 +1,7 @@
 // The fighters' animation bridge and effects: pushes, the death flicker, forwarding of clip
 // events, the state-exit notice and the blinking effect.
 #include "engine/animation/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
