@@ -157,7 +157,7 @@ TEST(Hud, NamesTheChosenFighterAndTheOpponentAsChosen) {
         const char* opponentName;
     };
     for (const Case c : {Case{"", "CRIMSON COMET", 0, "Bolt Tanaka"}, Case{"RobotIronclad", "IRONCLAD", 9, "Iron Vex"}}) {
-        for (const char* scene : {"Game_myown"}) {
+        for (const char* scene : {"Game_myown", "Waves"}) {
             MatchWorld m;
             if (*c.chosen) game::GlobalPlayerData::Player1Prefab.asset = m.world.resources().findTemplate(c.chosen);
             m.prefs->setInt(game::prefkeys::LevelNumber, c.level);
