@@ -5,10 +5,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "game/core/FighterLinks.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/IOpponentRegistry.h"
 
@@ -165,11 +164,7 @@ bool PlayerCombat::isFacingTarget(const engine::Object* g) const {
     return (gx > x && currentDirection == DIRECTION::Left) || (gx < x && currentDirection == DIRECTION::Right);
 }
 
-void PlayerCombat::shakeCamera(float intensity) {
-    const engine::Camera* cam = engine::Camera::main(world());
-    if (!cam) return;
-    if (auto* shake = findComponentByTypeName(cam->object(), "CamShake")) shake->invoke("DoShake", intensity);
-}
+void PlayerCombat::shakeCamera(float intensity) { cameraShake_.shake(world(), intensity); }
 
 void PlayerCombat::playAtFighter(const std::string& sfx) {
     GlobalAudioPlayer::PlaySFXAtPosition(sfx, transform().position() + glm::vec3(0.f, 1.f, 0.f));
@@ -261,6 +256,7 @@ void PlayerCombat::jumpKick() {
 // ------------------------------------------------------------------ attacks
 
 void PlayerCombat::doAttack(DamageObject& d, UNITSTATE s, INPUTACTION inputAction) {
+    beginAction();
     if (auto* a = animator.get()) a->SetAnimatorTrigger(d.animTrigger);
     setState(s);
     d.inflictor = object().ref();
@@ -287,6 +283,15 @@ void PlayerCombat::Ready() {
     if (continuePunchCombo) continueChain(PunchCombo, UNITSTATE::PUNCH, INPUTACTION::PUNCH);
     else if (continueKickCombo) continueChain(KickCombo, UNITSTATE::KICK, INPUTACTION::KICK);
     else setState(UNITSTATE::IDLE);
+}
+
+void PlayerCombat::animationFinished(double startedAt) {
+    // The animation of an earlier action, which its own end has closed already, must not cut
+    // this one short (the next chain step, started by the last one's duration).
+    if (startedAt < actionStartedAt_) return;
+    // This action's animation, ahead of the action's own time: it is over, and that time is spent.
+    cancelCalls("Ready");
+    Ready();
 }
 
 void PlayerCombat::continueChain(std::vector<DamageObject>& chain, UNITSTATE s, INPUTACTION input) {
@@ -380,6 +385,7 @@ bool PlayerCombat::NearbyEnemyDown() const {
 void PlayerCombat::useCurrentWeapon() {
     if (!currentWeapon) return;
     Weapon& weapon = *currentWeapon;
+    beginAction();
     setState(UNITSTATE::USEWEAPON);
     TurnToDir(currentDirection);
     SetVelocity(glm::vec3(0.f));
@@ -430,6 +436,7 @@ void PlayerCombat::ItemOutOfRange(engine::ObjectRef item) {
 
 void PlayerCombat::interactWithItem() {
     if (!itemInRange) return;
+    beginAction();
     if (auto* a = animator.get()) a->SetAnimatorTrigger("Pickup");
     setState(UNITSTATE::PICKUPITEM);
     SetVelocity(glm::vec3(0.f));

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/CameraShakeLink.h"
 #include "game/core/DamageObject.h"
 #include "game/core/Direction.h"
 #include "game/core/IDamagable.h"
@@ -103,6 +104,9 @@ public:
     // --- attacking ---
     void doAttack(DamageObject& d, UNITSTATE state, INPUTACTION inputAction);
     void Ready() override;
+    // The end of an animation: ends the action in hand when it came first and is that
+    // action's own (see IFighterLogic).
+    void animationFinished(double startedAt) override;
     void CheckForHit() override;
     engine::Sequence JumpKickInProgress();
     void StartJumpKickCheck();  // starts JumpKickInProgress by name (for clip events)
@@ -162,11 +166,16 @@ private:
     void shakeCamera(float intensity);
     void playAtFighter(const std::string& sfx);
     float now() const { return static_cast<float>(time().gameTime()); }
+    // An action (attack, swing, pickup, flinch) starts now: an animation that began before
+    // it belongs to an earlier one.
+    void beginAction() { actionStartedAt_ = time().gameTime(); }
 
     std::uint64_t combatToken_ = 0;
     std::uint64_t moveToken_ = 0;
     std::vector<engine::Collider*> boxHits_;     // the last hit box query, copied
     std::vector<engine::ObjectRef> jumpKicked_;  // struck by the running jump kick
+    CameraShakeLink cameraShake_;
+    double actionStartedAt_ = 0.0;  // game time
 };
 
 }  // namespace game

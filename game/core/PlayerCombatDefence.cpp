@@ -80,6 +80,7 @@ void PlayerCombat::Hit(const DamageObject& d) {
         return;
     }
 
+    beginAction();
     if (auto* a = animator.get()) a->SetAnimatorTrigger("Hit" + std::to_string(world().random().range(1, 3)));
     SetVelocity(glm::vec3(0.f));
     setState(UNITSTATE::HIT);

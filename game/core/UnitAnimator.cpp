@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/EffectPool.h"
-#include "game/core/FighterLinks.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/MathUtilities.h"
 #include "game/core/PlayerCombat.h"
@@ -125,7 +125,7 @@ IFighterLogic* UnitAnimator::fighterLogic() {
 }
 
 void UnitAnimator::Ready() {
-    if (IFighterLogic* logic = fighterLogic()) logic->Ready();
+    if (IFighterLogic* logic = fighterLogic()) logic->animationFinished(stateSince_);
 }
 
 void UnitAnimator::Check4Hit() {
@@ -143,13 +143,7 @@ void UnitAnimator::PlaySFX(const std::string& sfxName) {
     GlobalAudioPlayer::PlaySFXAtPosition(sfxName, transform().position() + glm::vec3(0.f, 1.f, 0.f));
 }
 
-void UnitAnimator::CamShake(float intensity) {
-    for (engine::Object* cam : world().findAllWithTag("MainCamera"))
-        if (auto* shake = findComponentByTypeName(*cam, "CamShake")) {
-            shake->invoke("Shake", intensity);
-            return;
-        }
-}
+void UnitAnimator::CamShake(float intensity) { cameraShake_.shake(world(), intensity); }
 
 void UnitAnimator::SpawnProjectile(const std::string& name) {
     engine::Log::info("spawn");
@@ -187,13 +181,22 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
     }
 }
 
+void UnitAnimator::followState(const engine::Animator& clips) {
+    const std::uint64_t state = engine::HashedName::hashOf(clips.currentStateName());
+    const float t = clips.normalizedTime();
+    if (state != stateHash_ || t < stateTime_) stateSince_ = time().gameTime();
+    stateHash_ = state;
+    stateTime_ = t;
+}
+
 void UnitAnimator::onAfterAnimation() {
+    auto* a = animator.get();
+    if (!a) return;
+    followState(*a);
     // A request to stand that finds the model standing is spent: left set, it would cut the
     // next attack short as soon as that one started.
     static constexpr engine::HashedName kIdle("Idle");
-    auto* a = animator.get();
-    if (a && a->hasParameter(kIdle) && a->currentStateName() == kIdle.text() && a->isTriggerSet(kIdle))
-        a->resetTrigger(kIdle);
+    if (a->hasParameter(kIdle) && a->currentStateName() == kIdle.text() && a->isTriggerSet(kIdle)) a->resetTrigger(kIdle);
 }
 
 }  // namespace game

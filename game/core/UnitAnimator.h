@@ -2,12 +2,15 @@
 // The bridge between a fighter's logic (on the root object) and its animated model (on the
 // child this component sits on). Logic sets animator parameters through it; clip events call
 // its methods by name (Check4Hit, Ready, PlaySFX, CamShake, SpawnProjectile) and it forwards
-// them to the fighter's logic on the parent (an IFighterLogic, found once). It also shows the
+// them to the fighter's logic on the parent (an IFighterLogic, found once) or to the main
+// camera's shake (an ICameraShake, found once as well). It also shows the
 // hit, block and dust effects, runs short pushes on the parent's body and the death flicker.
+#include <cstdint>
 #include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "game/core/CameraShakeLink.h"
 #include "game/core/Direction.h"
 #include "game/core/IFighterLogic.h"
 
@@ -48,6 +51,8 @@ public:
     engine::Sequence FlickerSequence(float delayBeforeStart);
 
     // --- called by clip events ---
+    // The animation's end (a clip event, or the state behaviour's "Ready"): handed to the
+    // logic with the time the state that ended began, so that it can tell whose end it is.
     void Ready();
     void Check4Hit();
     void PlaySFX(const std::string& sfxName);
@@ -64,8 +69,15 @@ private:
     // The logic on the fighter's root, found on first use and again once it is gone.
     IFighterLogic* fighterLogic();
 
+    // Notes when the animation state playing now began (a new state, or the same again).
+    void followState(const engine::Animator& clips);
+
     engine::Ref<engine::Component> logicOwner_;
     IFighterLogic* logic_ = nullptr;
+    CameraShakeLink cameraShake_;
+    std::uint64_t stateHash_ = 0;  // of the state's name
+    float stateTime_ = 0.f;        // its normalised time at the last look
+    double stateSince_ = 0.0;      // game time
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundEmitter.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/PlayerMovement.h"
@@ -104,6 +105,7 @@ void EnemyActions::squareUpForAttack() {
 }
 
 void EnemyActions::strike(DamageObject& a) {
+    beginAction();
     setTrigger(a.animTrigger);
     a.inflictor = object().ref();
     lastAttack = a;
@@ -290,6 +292,16 @@ void EnemyActions::Ready() {
     setTrigger("Idle");
     setFloat("MovementSpeed", 0.f);
     Move(glm::vec3(0.f), 0.f);
+}
+
+void EnemyActions::animationFinished(double startedAt) {
+    // The animation of an earlier action, which its own end has closed already, must not cut
+    // this one short.
+    if (startedAt < actionStartedAt_) return;
+    // This action's animation, ahead of the action's own time (an attack's clip is shorter
+    // than its record's duration): it is over, and that time is spent.
+    cancelCalls("Ready");
+    Ready();
 }
 
 void EnemyActions::SetRandomValues() {

@@ -134,6 +134,9 @@ public:
     void TurnToDir(DIRECTION dir);
     void LookAtTarget(const engine::Object* _target);
     void Ready() override;
+    // The end of an animation: ends the action in hand when it came first and is that
+    // action's own (see IFighterLogic).
+    void animationFinished(double startedAt) override;
     void SetRandomValues();
     void DestroyUnit();
     std::string GetRandomName();
@@ -158,6 +161,9 @@ protected:
     void playSceneSound(const std::string& objectName);
     // Stops everything pending on this opponent: delayed calls, its routines, the animator's.
     void cancelEverything();
+    // An action (attack, block, flinch, getting up) starts now: an animation that began
+    // before it belongs to an earlier one.
+    void beginAction() { actionStartedAt_ = time().gameTime(); }
 
 private:
     float capsuleRadius() const;
@@ -168,6 +174,7 @@ private:
     // Plays the attack now: its animation, the hit test's record, the return to idle.
     void strike(DamageObject& a);
     std::vector<engine::Collider*> hitScratch_;  // the hit test's colliders, reused
+    double actionStartedAt_ = 0.0;                // game time
 };
 
 }  // namespace game

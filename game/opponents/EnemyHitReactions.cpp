@@ -83,6 +83,7 @@ void EnemyActions::Hit(const DamageObject& d) {
         return;
     }
 
+    beginAction();
     setTrigger(world().random().range(0, 2) == 0 ? "Hit1" : "Hit2");
     enemyState = UNITSTATE::HIT;
     LookAtTarget(d.inflictor.get());
@@ -92,6 +93,7 @@ void EnemyActions::Hit(const DamageObject& d) {
 }
 
 void EnemyActions::Defend() {
+    beginAction();
     enemyState = UNITSTATE::DEFEND;
     if (animator) animator->ShowDefendEffect();
     setTrigger("Defend");
@@ -147,6 +149,7 @@ engine::Sequence EnemyActions::KnockDownSequence(engine::ObjectRef inflictor) {
 
     Move(glm::vec3(0.f), 0.f);
     co_await engine::seconds(KnockdownTimeout);
+    beginAction();
     enemyState = UNITSTATE::STANDUP;
     setTrigger("StandUp");
     callLater("Ready", standUpTime);
@@ -157,6 +160,7 @@ engine::Sequence EnemyActions::GroundHit() {
     GlobalAudioPlayer::PlaySFXAtPosition("EnemyGroundPunchHit", transform().position());
     setTrigger("GroundHit");
     co_await engine::seconds(KnockdownTimeout);
+    beginAction();
     if (!isDead) setTrigger("StandUp");
     callLater("Ready", standUpTime);
 }

@@ -205,3 +205,42 @@ TEST(Defence, KnockdownAndStandUpIgnoreBlowsAndInput) {
     EXPECT_GT(w.position().x, 1.f);
     EXPECT_NEAR(w.position().y, 0.f, 0.05f);
 }
+
+// The end of an action is the fighter's own decision: its timed Ready and its animation's end
+// both report, the first one ends the action, and an animation that began before the action
+// in hand (the end of the one before) cannot cut it short.
+TEST(ActionEnd, ABlowInTheFrameTheAttacksClipEndsIsNotCutShortByThatEnd) {
+    Defence w;
+    FighterWorld::press(INPUTACTION::PUNCH);
+    w.seconds(0.2);  // the punch's animation plays
+    ASSERT_EQ(w.state(), UNITSTATE::PUNCH);
+    // The blow lands, and before the next animation step the punch's clip reports its end.
+    w.strike();
+    ASSERT_EQ(w.state(), UNITSTATE::HIT);
+    w.model->Ready();
+    EXPECT_EQ(w.state(), UNITSTATE::HIT) << "the punch's end ended the flinch";
+    EXPECT_TRUE(w.combat->isCallPending("Ready"));
+    // An animation begun after the blow (the test fighter has no flinch clip: the stand that
+    // follows the punch's) ending first ends the flinch, and its timed end is spent.
+    ASSERT_TRUE(w.until([&] { return w.model->animator->currentStateName() == "Idle"; }, 0.3));
+    ASSERT_EQ(w.state(), UNITSTATE::HIT);
+    w.model->Ready();
+    EXPECT_EQ(w.state(), UNITSTATE::IDLE);
+    EXPECT_FALSE(w.combat->isCallPending("Ready"));
+}
+
+TEST(ActionEnd, AChainStepStartedByTheLastOnesDurationOutlivesThatOnesAnimation) {
+    FighterWorld w;
+    w.post(-0.9f);
+    FighterWorld::press(INPUTACTION::PUNCH);
+    const double firstStart = w.now();
+    w.frames(2);
+    FighterWorld::press(INPUTACTION::PUNCH);  // queued
+    ASSERT_TRUE(w.until([&] { return w.combat->attackNum == 1; }, 1.0));
+    ASSERT_EQ(w.state(), UNITSTATE::PUNCH);
+    // The first step's animation, begun before this step, reports its end late.
+    w.combat->animationFinished(firstStart);
+    EXPECT_EQ(w.state(), UNITSTATE::PUNCH);
+    EXPECT_EQ(w.combat->attackNum, 1);
+    EXPECT_TRUE(w.combat->isCallPending("Ready")) << "the second step lost its own end";
+}

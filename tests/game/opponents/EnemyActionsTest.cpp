@@ -72,6 +72,34 @@ TEST(EnemyActions, PlaysTheListInOrderWithEachEntrysDamageAndDuration) {
     }
 }
 
+// The end of the attack is the opponent's own decision: an animation's end that came before
+// the entry's duration ends it (its timed Ready is spent), one from an animation begun before
+// the attack belongs to an earlier action and changes nothing.
+TEST(EnemyActions, AnAnimationsEndEndsTheAttackOnlyWhenItIsThatAttacksOwn) {
+    const struct {
+        const char* name;
+        double startedBeforeAttack;  // seconds
+        UNITSTATE after;
+        bool readyStillDue;
+    } cases[] = {{"its own animation", 0.0, UNITSTATE::IDLE, false},
+                 {"an earlier action's animation", 0.2, UNITSTATE::ATTACK, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpponentWorld w;
+        engine::Object& player = w.makePlayer({0.9f, 0.f, 0.f});
+        EnemyAI& ai = w.makeOpponent({0.f, 0.f, 0.f});
+        w.runFrames(1);
+        ai.setEnabled(false);
+        ai.target = player.ref();
+        ai.ATTACK();
+        const double start = w.world.time().gameTime();
+        w.runFrames(3);
+        ai.animationFinished(start - c.startedBeforeAttack);
+        EXPECT_EQ(ai.enemyState, c.after);
+        EXPECT_EQ(ai.isCallPending("Ready"), c.readyStillDue);
+    }
+}
+
 TEST(EnemyActions, TheHitTestStrikesInFrontOnlyAndWithinTheDepthRange) {
     struct Case {
         glm::vec3 player;

@@ -1,6 +1,7 @@
 // The fight camera: the damped follow and its limits, the shake, the slow motion and the
 // camera switch.
 #include "engine/render/Camera.h"
+#include "game/core/UnitAnimator.h"
 #include "game/opponents/CamShake.h"
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 #include "game/opponents/CameraFollow.h"
@@ -132,6 +133,46 @@ TEST(FightCamera, AShakeLastsTheSquareOfItsTimeAndSamplesTheCurvesBelowIt) {
         EXPECT_GT(largest, 2.f * c.time * 0.9f);
         EXPECT_EQ(camera.transform().localPosition(), glm::vec3(0.f)) << "back in place";
     }
+}
+
+TEST(FightCamera, AFighterShakesTheMainCameraItFoundAndFindsTheNextOnceThatOneIsGone) {
+    OpponentWorld w;
+    engine::Object& fighter = w.world.createObject("Fighter");
+    auto& bridge = w.world.createObject("Model", &fighter).addComponent<UnitAnimator>();
+    const auto camera = [&w](const std::string& name) -> engine::Object& {
+        engine::Object& o = w.world.createObject(name);
+        o.setTag("MainCamera");
+        auto& shake = o.addComponent<CamShake>();
+        shake.camShakeX = engine::AnimationCurve({{0.f, 1.f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});  // x = 1
+        return o;
+    };
+    const auto shakenBy = [&](engine::Object& cam) {
+        bridge.CamShake(0.5f);
+        w.runFrames(1);
+        const float x = cam.transform().localPosition().x;
+        w.runFrames(40);  // the shake is over
+        return x;
+    };
+    engine::Object& first = camera("FirstCamera");
+    EXPECT_FLOAT_EQ(shakenBy(first), 0.5f);
+
+    // Switched off, the first camera is left alone for the one that is on.
+    first.setActive(false);
+    engine::Object& second = camera("SecondCamera");
+    EXPECT_FLOAT_EQ(shakenBy(second), 0.5f);
+    EXPECT_EQ(first.transform().localPosition(), glm::vec3(0.f));
+
+    // Gone with its scene, the second makes way for a third.
+    w.world.destroy(second);
+    w.runFrames(1);
+    engine::Object& third = camera("ThirdCamera");
+    EXPECT_FLOAT_EQ(shakenBy(third), 0.5f);
+
+    // No camera with a shake: the blow shakes nothing and nothing breaks.
+    w.world.destroy(third);
+    w.runFrames(1);
+    bridge.CamShake(0.5f);
+    w.runFrames(1);
 }
 
 TEST(FightCamera, ASecondSlowMotionRequestRestartsTheRealTimeTimer) {
