@@ -52,12 +52,6 @@ RingShape CrowdCircling::shape() const {
     return s;
 }
 
-void CrowdCircling::resetPlanning() {
-    plannedIn_ = nullptr;
-    nextPlan_ = 0.0;
-    lastPlan_ = -1.0;
-}
-
 void CrowdCircling::onFrame() {
     auto* ai = object().component<EnemyAI>();
     if (!ai) return;

@@ -35,9 +35,6 @@ public:
 
     void onFrame() override;
 
-    // Forgets when the crowd was last planned (a new run).
-    static void resetPlanning();
-
     static void describe(engine::Describe<CrowdCircling>& d);
 
 private:
@@ -55,6 +52,8 @@ private:
     int probeIn_ = 0;       // frames until the way ahead is probed again
     bool wayClear_ = false;  // on the floor, no wall and no drop ahead, as last probed
 
+    // When and in which world the crowd was last planned. Not run state to reset: a new world,
+    // or a clock that went back, plans again at once.
     static inline const engine::World* plannedIn_ = nullptr;
     static inline double nextPlan_ = 0.0;
     static inline double lastPlan_ = -1.0;
