@@ -375,9 +375,11 @@ TEST(LabSwitch, PutsTheLabInEveryFightOnlyWhenOn) {
         const char* scene;
         bool setting;
         bool forRun;
+        std::size_t fighters;  // in the fight at its start, each with its hurt capsule
     } table[] = {
-        {"Game_myown", false, false}, {"Game_myown", true, false}, {"Game_myown", false, true},
-        {"korinGame", false, true},   {"Free_Mode_Fight", true, false},
+        {"Game_myown", false, false, 2}, {"Game_myown", true, false, 2}, {"Game_myown", false, true, 2},
+        {"Waves", true, false, 4},  // the player and the first wave
+        {"korinGame", false, true, 2},   {"Free_Mode_Fight", true, false, 2},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(row.scene) + (row.setting ? " setting on" : "") + (row.forRun ? " --lab" : ""));
@@ -403,7 +405,7 @@ TEST(LabSwitch, PutsTheLabInEveryFightOnlyWhenOn) {
         m.frame();
         engine::DebugLines one;
         one.capsule(glm::vec3(0.f), 0.3f, 1.8f, glm::vec4(1.f));
-        EXPECT_EQ(lines.vertices().size(), 2 * one.vertices().size()) << "both fighters' hurt capsules";
+        EXPECT_EQ(lines.vertices().size(), row.fighters * one.vertices().size()) << "every fighter's hurt capsule";
         m.play("+1 press F1\n+2 release F1\n");
         m.frames(3);
         EXPECT_FALSE(lab->shown());
