@@ -1,6 +1,9 @@
 #include "game/RunState.h"
 
+#include "game/ads/AdsFacade.h"
+#include "game/ads/AdsScript.h"
 #include "game/ads/Analytics.h"
+#include "game/ads/FallbackAdLoad.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/InputManager.h"
@@ -68,6 +71,18 @@ void resetRunState() {
     lightEnabler::lightAlter = false;
     DestroyController::endSlowMotion = false;
     DestroyController::canPlayerAttack = false;
+
+    // The ads: no orchestrator or second network until the start-up scene makes them again,
+    // and no screen still waiting for a rewarded video.
+    AdsScript::instance.reset();
+    FallbackAdLoad::instance.reset();
+    for (RewardedVideoEvent* completed :
+         {&FallbackAdLoad::onRewardedVideoAdCompletedEvent, &FallbackAdLoad::onRewardedVideoAdCompletedEvent2,
+          &FallbackAdLoad::onRewardedVideoAdCompletedEvent3, &FallbackAdLoad::onRewardedVideoAdCompletedEvent4,
+          &FallbackAdLoad::onRewardedVideoAdCompletedEvent5, &FallbackAdLoad::onRewardedVideoAdCompletedEvent6})
+        completed->clear();
+    AdsFacade::_interstitialOnGpEndId.clear();
+    AdsFacade::_SingleVSMultiplayerId.clear();
 
     // Analytics go nowhere until the services connect them again.
     Analytics::disconnect();

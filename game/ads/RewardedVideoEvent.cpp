@@ -22,6 +22,8 @@ void RewardedVideoEvent::remove(Token token) {
     }
 }
 
+void RewardedVideoEvent::clear() { list_.store(std::make_shared<const List>()); }
+
 bool RewardedVideoEvent::empty() const { return list_.load()->empty(); }
 
 void RewardedVideoEvent::raise() const {

@@ -18,6 +18,8 @@ public:
     Token add(Handler handler);
     void remove(Token token);
     bool empty() const;
+    // Drops every subscriber (a new run starts with none).
+    void clear();
     // Calls every handler subscribed at the moment of the call; nothing when there is none.
     void raise() const;
 

@@ -20,7 +20,6 @@ struct AdsRun : match_test::MatchWorld {
     game::AdsScript* script = nullptr;
 
     AdsRun() {
-        game::AdsScript::instance.reset();
         prefs->setString(game::prefkeys::ShowAdAfterLevel, "2");
         engine::Object& manager = world.createObject("AdsManager");
         manager.addComponent<game::FallbackAdLoad>();
@@ -31,7 +30,6 @@ struct AdsRun : match_test::MatchWorld {
         script->InterstitialID = script->InterstitialID1 = script->InterstitialID2 = "inter";
         script->LoadAllAds();
     }
-    ~AdsRun() { game::AdsScript::instance.reset(); }
 
     bool fullScreen() const { return ads.overlay.fullScreenShowing(); }
 

@@ -27,7 +27,9 @@
 #include "game/ads/FallbackAdLoad.h"
 #include "game/ads/Healthbar_NativeAd.h"
 #include "game/ads/MiniAd_Hide.h"
+#include "game/RunState.h"
 #include "game/ads/large_Banner_Right.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -51,22 +53,15 @@ bool noneVisible(const AdsScript::BannerStack& stack) {
 
 // A world with the test networks and an orchestrator whose start-up has run, with one
 // identifier per set (empty ones never load).
-struct AdsWorld {
+struct AdsWorld : game_test::GameWorld {
     engine::LogCapture log;
-    engine::World world{{KA_ASSET_DIR, 1}};
-    engine::Screen& screen = world.emplace<engine::Screen>();
-    engine::InputSystem& input = [this]() -> engine::InputSystem& {
-        game::registerAdsTypes();
-        return world.emplace<engine::InputSystem>();
-    }();
-    engine::UiSystem& ui = world.emplace<engine::UiSystem>(world);
     engine::AdNetworks ads;
     AdsScript* script = nullptr;
     game::FallbackAdLoad* fallback = nullptr;
 
     explicit AdsWorld(const engine::AdSimulationSettings& settings = {}, bool withOrchestrator = true)
-        : ads(engine::installAdNetworks(world, settings)) {
-        AdsScript::instance.reset();
+        : GameWorld(game_test::GameWorldBuilder().onlyTypes(game::registerAdsTypes).screen().input().ui()),
+          ads(engine::installAdNetworks(world, settings)) {
         if (!withOrchestrator) return;
         engine::Object& manager = world.createObject("AdsManager");
         fallback = &manager.addComponent<game::FallbackAdLoad>();
@@ -76,17 +71,12 @@ struct AdsWorld {
         script->TamsoId = "4471206";
         setIds("banner", "inter");
     }
-    ~AdsWorld() { AdsScript::instance.reset(); }
 
     void setIds(const std::string& banner, const std::string& inter) {
         script->BannerId = script->BannerId1 = script->BannerId2 = banner;
         script->InterstitialID = script->InterstitialID1 = script->InterstitialID2 = inter;
         script->RewardedID = script->RewardedID1 = script->RewardedID2 = inter;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.runFrame(1.0 / 60.0);
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
     std::string onScreen() const {
         if (!ads.overlay.fullScreenShowing()) return "";
         engine::Object* screenObject = ads.overlay.fullScreenObject();
@@ -295,6 +285,24 @@ TEST(FallbackAdLoad, RewardedEventsTakeSubscribersFromAnyThread) {
     EXPECT_EQ(calls.load(), 1);
     event.remove(keeper);
     EXPECT_TRUE(event.empty());
+}
+
+// A new run starts without the last one's orchestrator, second network or reward listeners:
+// a screen of the old run still subscribed would be paid for the next run's video.
+TEST(AdsScript, ANewRunForgetsTheOrchestratorTheSecondNetworkAndTheRewardListeners) {
+    AdsWorld w;
+    ASSERT_TRUE(AdsScript::instance);
+    ASSERT_TRUE(game::FallbackAdLoad::instance);
+    game::FallbackAdLoad::onRewardedVideoAdCompletedEvent.add([] {});
+    game::FallbackAdLoad::onRewardedVideoAdCompletedEvent6.add([] {});
+    game::AdsFacade::_interstitialOnGpEndId = "left over";
+    game::resetRunState();
+    EXPECT_FALSE(AdsScript::instance);
+    EXPECT_FALSE(game::FallbackAdLoad::instance);
+    EXPECT_TRUE(game::FallbackAdLoad::onRewardedVideoAdCompletedEvent.empty());
+    EXPECT_TRUE(game::FallbackAdLoad::onRewardedVideoAdCompletedEvent6.empty());
+    EXPECT_TRUE(game::AdsFacade::_interstitialOnGpEndId.empty());
+    EXPECT_FALSE(game::AdsFacade::orchestratorPresent());
 }
 
 TEST(FallbackAdLoad, RequestsBeforeInitialisationLoadTheFirstPlacementTwice) {

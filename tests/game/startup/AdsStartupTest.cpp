@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/knockout/Runtime.h"
+#include "tests/support/AppRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -47,30 +48,21 @@ const char* const kOrigin0 = "No settings loaded this session; using default val
 // One launch of the app on the start-up scene.
 class StartupRun {
 public:
-    StartupRun(const fs::path& dataDir, const std::string& configUrl, int timeoutMs = 0) {
-        game::AdsScript::instance.reset();
-        knockout::RunOptions options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        options.configUrl = configUrl;
-        options.scene = "Startup";
-        runtime_ = std::make_unique<knockout::Runtime>(options);
-        if (timeoutMs > 0) {
-            auto* config = world().get<engine::RemoteConfig>();
-            engine::HttpLimits limits = config->settings().limits;
-            limits.totalTimeoutMs = timeoutMs;
-            config->setLimits(limits);
-        }
-        runtime_->start();
-    }
-    ~StartupRun() {
-        runtime_.reset();
-        game::AdsScript::instance.reset();
-    }
+    StartupRun(const fs::path& dataDir, const std::string& configUrl, int timeoutMs = 0)
+        : run_({.options = optionsFor(dataDir, configUrl),
+                .beforeStart =
+                    [timeoutMs](knockout::Runtime& runtime) {
+                        if (timeoutMs <= 0) return;
+                        auto* config = runtime.world().get<engine::RemoteConfig>();
+                        engine::HttpLimits limits = config->settings().limits;
+                        limits.totalTimeoutMs = timeoutMs;
+                        config->setLimits(limits);
+                    },
+                .firstFrame = false}) {}
 
-    engine::World& world() { return runtime_->world(); }
-    engine::PreferenceStore& prefs() { return *world().get<engine::PreferenceStore>(); }
-    void frames(int n) { runtime_->runFrames(n); }
+    engine::World& world() { return run_.world(); }
+    engine::PreferenceStore& prefs() { return run_.prefs(); }
+    void frames(int n) { run_.frames(n); }
 
     // Runs until the main menu is the active scene; the frame it became so, if it did.
     std::optional<std::uint64_t> runToMenu(int maxFrames = 600) {
@@ -86,10 +78,17 @@ public:
         return std::nullopt;
     }
 
-    engine::LogCapture log;
+    engine::LogCapture log;  // made first: it hears the start-up
 
 private:
-    std::unique_ptr<knockout::Runtime> runtime_;
+    static knockout::RunOptions optionsFor(const fs::path& dataDir, const std::string& configUrl) {
+        knockout::RunOptions options = game_test::AppRun::headless("Startup");
+        options.dataDir = dataDir.string();
+        options.configUrl = configUrl;
+        return options;
+    }
+
+    game_test::AppRun run_;
 };
 
 class AdsStartup : public ::testing::Test {
