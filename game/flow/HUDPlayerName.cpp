@@ -21,8 +21,11 @@ void HUDPlayerName::onFrame() {
     shownFor_ = fighter->get();
     const FighterEntry* entry = *fighter ? FighterCatalog::of(world()).find(fighter->name()) : nullptr;
     nameLabel->text = entry ? fighterDisplayName(*entry) : ownText_;
+    if (shadowLabel) shadowLabel->text = nameLabel->text;
 }
 
-void HUDPlayerName::describe(engine::Describe<HUDPlayerName>& d) { d.field("nameLabel", &HUDPlayerName::nameLabel); }
+void HUDPlayerName::describe(engine::Describe<HUDPlayerName>& d) {
+    d.field("nameLabel", &HUDPlayerName::nameLabel).field("shadowLabel", &HUDPlayerName::shadowLabel);
+}
 
 }  // namespace game

@@ -17,6 +17,7 @@ namespace game {
 class HUDPlayerName : public engine::Component {
 public:
     engine::Ref<engine::UiText> nameLabel;
+    engine::Ref<engine::UiText> shadowLabel;  // optional: a dark copy behind, readable over bright arena lights
 
     void onCreate() override;
     void onFrame() override;
