@@ -246,7 +246,7 @@ void main() {
 // Fast approximate anti-aliasing: where the brightness of a pixel's corners differs enough to
 // be an edge, the picture is read again along the edge (perpendicular to the brightness
 // slope) and averaged, which softens the stair steps of polygon edges. Pixels that are not on
-// an edge leave after five reads. It runs on the 3D view alone, before the UI is drawn, so
+// an edge keep their colour. It runs on the 3D view alone, before the UI is drawn, so
 // text and icons stay sharp.
 const char* const edgeFragment = R"(
 uniform sampler2D u_scene;
@@ -254,14 +254,19 @@ uniform vec2 u_sceneTexel;  // one texel of the scene picture, in texture coordi
 uniform vec2 u_outputSize;  // pixels of the target
 layout(location = 0) out vec4 o_color;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The neighbourhood is read texel by texel, unfiltered: far cheaper than filtered reads on a
+// software renderer, and the same values.
+vec3 texelAt(ivec2 at, ivec2 last) { return texelFetch(u_scene, clamp(at, ivec2(0), last), 0).rgb; }
 void main() {
     vec2 uv = gl_FragCoord.xy / u_outputSize;
-    vec3 middle = texture(u_scene, uv).rgb;
+    ivec2 last = textureSize(u_scene, 0) - 1;
+    ivec2 at = ivec2(uv * vec2(last + 1));
+    vec3 middle = texelAt(at, last);
     float lumaM = luma(middle);
-    float lumaNW = luma(texture(u_scene, uv + vec2(-1.0, -1.0) * u_sceneTexel).rgb);
-    float lumaNE = luma(texture(u_scene, uv + vec2(1.0, -1.0) * u_sceneTexel).rgb);
-    float lumaSW = luma(texture(u_scene, uv + vec2(-1.0, 1.0) * u_sceneTexel).rgb);
-    float lumaSE = luma(texture(u_scene, uv + vec2(1.0, 1.0) * u_sceneTexel).rgb);
+    float lumaNW = luma(texelAt(at + ivec2(-1, -1), last));
+    float lumaNE = luma(texelAt(at + ivec2(1, -1), last));
+    float lumaSW = luma(texelAt(at + ivec2(-1, 1), last));
+    float lumaSE = luma(texelAt(at + ivec2(1, 1), last));
     float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
     float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
     // Low contrast is no edge (an eighth of the local brightness, at least 1/24).
