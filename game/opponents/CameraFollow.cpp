@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
+
 namespace game {
 
 glm::quat CameraFollow::orientation(float viewAngle) {
@@ -42,17 +44,19 @@ void CameraFollow::onFrame() {
         z = p.z + ((t.z + distanceToTarget) - p.z) * kz;
     }
 
-    float lower = MaxRight;
     if (!CurrentAreaCollider) UseWaveAreaCollider = false;
-    else if (UseWaveAreaCollider) lower = CurrentAreaCollider->object().transform().position().x + AreaColliderViewOffset;
-
-    float x = p.x + (t.x - p.x) * kx;
-    if (x < lower) x = lower;
-    else x = std::min(x, MinLeft);
+    const float x = reachableX(p.x + (t.x - p.x) * kx);
     const float y = p.y + ((t.y - heightOffset) - p.y) * ky;
 
     transform().setPosition(glm::vec3(x, y, z) + AdditionalOffset);
     transform().setRotation(orientation(viewAngle));
+}
+
+float CameraFollow::reachableX(float x) const {
+    float lower = MaxRight;
+    if (UseWaveAreaCollider && CurrentAreaCollider)
+        lower = CurrentAreaCollider->object().transform().position().x + AreaColliderViewOffset;
+    return x < lower ? lower : std::min(x, MinLeft);
 }
 
 void CameraFollow::describe(engine::Describe<CameraFollow>& d) {

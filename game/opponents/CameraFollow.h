@@ -31,6 +31,9 @@ public:
     void onStart() override;
     void onFrame() override;
     void SetPlayerAsTarget();
+    // Where along the fight line the rig may stand when it wants to be at x: between its
+    // limits, and not past the running wave's stop.
+    float reachableX(float x) const;
 
     // The rig's orientation for a view angle: a half turn about (0, 180, viewAngle).
     static glm::quat orientation(float viewAngle);

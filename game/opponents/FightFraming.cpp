@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Camera.h"
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 #include "game/opponents/CameraFollow.h"
@@ -73,7 +74,16 @@ void FightFraming::onFrame() {
     const glm::vec3 p = player_->transform().position();
     glm::vec3 aim = p;
     float wanted = baseDistance_;
-    const bool knockout = fallen_ && time().realTime() < knockoutUntil_;
+    // The player's knock-out ends the fight (a brawl's crowd stands on): the camera stays on
+    // them until the result. An opponent's fall is a moment, then the camera eases back.
+    const bool playerDown = fallen_ && fallen_ == player_;
+    const bool knockout = fallen_ && (playerDown || time().realTime() < knockoutUntil_);
+    if (playerDown && follow->UseWaveAreaCollider) {
+        // The wave's barrier no longer matters once the fight is lost; the fallen player may
+        // lie against it, beyond where the camera would stop.
+        follow->UseWaveAreaCollider = false;
+        areaStopLifted_ = true;
+    }
     if (knockout) {
         // On the fallen fighter, a little towards the one left standing.
         const glm::vec3 f = fallen_->transform().position();
@@ -82,8 +92,10 @@ void FightFraming::onFrame() {
     } else if (engine::Object* opponent = nearestOpponent(p)) {
         const glm::vec3 o = opponent->transform().position();
         aim.x = p.x + (o.x - p.x) * std::clamp(lead, 0.f, 1.f);
-        // Both fighters, each with its margin, around the focus point.
-        const float halfSpan = std::max(std::abs(o.x - aim.x), std::abs(p.x - aim.x));
+        // Both fighters, each with its margin, around where the camera can stand: held at
+        // its limit (the ropes' end of the ring, a wave's barrier) it must pull back instead.
+        const float centre = follow->reachableX(aim.x);
+        const float halfSpan = std::max(std::abs(o.x - centre), std::abs(p.x - centre));
         wanted = std::clamp(distanceShowing(halfSpan), baseDistance_, baseDistance_ + maxPullBack);
     }
     focus_->transform().setPosition(aim);
@@ -105,6 +117,14 @@ bool FightFraming::opponentsLeftBesides(const engine::Object* fallen) const {
 }
 
 void FightFraming::onHealthChanged(float percentage, engine::Object* who) {
+    if (who && percentage > 0.f && fallen_.get() == who) {
+        // Back on their feet (a continue): the fight goes on and so does the camera.
+        fallen_ = {};
+        knockoutUntil_ = -1.0;
+        if (auto* follow = component<CameraFollow>(); follow && areaStopLifted_) follow->UseWaveAreaCollider = true;
+        areaStopLifted_ = false;
+        return;
+    }
     if (percentage != 0.f || !who || fallen_.get() == who) return;
     const bool isPlayer = who->tag() == "Player";
     if (!isPlayer && who->tag() != "Enemy") return;

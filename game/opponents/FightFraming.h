@@ -5,7 +5,8 @@
 // the player, and a camera distance that grows when the two stand far apart, so that both stay
 // in the picture on every screen shape, a narrow 4:3 one included. The knock-out is a moment:
 // the finishing blow slows time down and the camera closes in on the fighter who falls, then
-// eases back.
+// eases back; a knocked-out player it keeps in the picture until the result, past a wave's
+// camera stop if they lie beyond it.
 //
 // Lives on the camera rig beside `CameraFollow`. While the follow is switched off (the opening
 // orbit owns the rig) it does nothing; when someone points the follow at a new fighter (a
@@ -52,6 +53,7 @@ private:
     engine::ObjectRef focus_;
     engine::ObjectRef fallen_;
     double knockoutUntil_ = -1.0;  // real time
+    bool areaStopLifted_ = false;  // the wave's camera stop, lifted while the player lies knocked out
     float baseDistance_ = 0.f;
     float distance_ = 0.f;  // eased, in front of the fight line
     Health_agwrhone::OnHealthChange::Token healthToken_ = 0;

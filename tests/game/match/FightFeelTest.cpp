@@ -177,5 +177,37 @@ TEST(FightFeel, TheKnockOutSlowsTimeAndTheCameraClosesInOnTheFall) {
     EXPECT_EQ(r.world.time().scale(), 1.f) << "then the fight's own time comes back";
 }
 
+// In the brawl the player's knock-out ends the fight while the gang stands on: the camera
+// frames the fallen player, also where they lie against the wave's barrier, at which the
+// camera stops while the wave fights, and it stays on them until the result.
+TEST(FightFeel, TheCameraFramesAKnockedOutPlayerInTheBrawl) {
+    MatchWorld b;
+    b.world.loadSceneNow("Waves");
+    b.frames(2);
+    engine::Object& player = *game::PlayerSpawn_sh12::instance->player;
+    auto* body = player.component<engine::RigidBody>();
+    const glm::vec3 atTheBarrier(-7.2f, 0.f, 0.5f);
+    body->movePosition(atTheBarrier);
+    body->setVelocity(glm::vec3(0.f));
+    b.seconds(1.0);
+    player.component<game::Health_agwrhone>()->SubstractHealth(1000);
+    auto* framing = b.world.find<game::FightFraming>();
+    ASSERT_NE(framing, nullptr);
+    EXPECT_EQ(framing->fallen(), player.ref());
+    const auto expectFramed = [&](const char* when) {
+        const engine::Camera* camera = engine::Camera::main(b.world);
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 s = camera->worldToScreen(player.transform().position() + glm::vec3(0.f, 0.3f, 0.f));
+        EXPECT_GT(s.x, 1280.f * 0.25f) << when;
+        EXPECT_LT(s.x, 1280.f * 0.75f) << when << ": the fallen player is off to the side";
+        EXPECT_GT(s.y, 0.f) << when;
+        EXPECT_LT(s.y, 720.f) << when;
+    };
+    b.seconds(1.5);
+    expectFramed("in the slow motion");
+    b.seconds(2.5);
+    expectFramed("after the knock-out's moment, until the result");
+}
+
 }  // namespace
 }  // namespace match_test
