@@ -54,7 +54,7 @@ struct Fight {
         }
         run(2);
         game::EnemyManager::SetEnemyTactics();
-        run(600);  // ten seconds of fighting
+        run(1800);  // half a minute of fighting: every effect of the pool has been shown
     }
     ~Fight() {
         game::EnemyManager::enemyList.clear();
@@ -94,11 +94,18 @@ void BM_FightFrame(benchmark::State& state) {
         fight.world.runFrame(1.0 / 60);
         ++frames;
     }
+    // Read before the counters below are added: they allocate themselves.
+    const long allocations = allocationCount() - allocationsBefore;
     traceAllocations(0);
     state.counters["opponents"] = static_cast<double>(state.range(0));
     state.counters["registered"] = static_cast<double>(game::EnemyManager::enemyList.size());
     state.counters["allocs/frame"] =
-        static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    // A steady fight frame must not touch the heap.
+    if (allocations > 0)
+        state.SkipWithError((std::to_string(allocations) + " heap allocations in " + std::to_string(frames) +
+                             " fight frames (KA_TRACE_ALLOCATIONS=N shows where)")
+                                .c_str());
 }
 
 }  // namespace

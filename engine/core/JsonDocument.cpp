@@ -237,6 +237,13 @@ JsonDocument JsonDocument::load(const std::filesystem::path& path, const std::st
     return parse(std::move(*text), displayName);
 }
 
+JsonDocument JsonDocument::fromValue(Json root, std::string fileName) {
+    JsonDocument doc;
+    doc.root_ = std::move(root);
+    doc.fileName_ = std::move(fileName);
+    return doc;
+}
+
 SourcePosition JsonDocument::positionOf(const std::string& pointer) const {
     if (positions_.empty()) return {};
     // Down from the root one token at a time; the deepest node found is the nearest known parent.

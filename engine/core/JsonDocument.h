@@ -27,6 +27,8 @@ public:
     // Throws LoadError naming the file and position on a syntax error.
     static JsonDocument parse(std::string text, std::string fileName);
     static JsonDocument load(const std::filesystem::path& path, const std::string& displayName);
+    // A document made from data already read (no text of its own): errors name the file only.
+    static JsonDocument fromValue(Json root, std::string fileName);
 
     const Json& root() const { return root_; }
     const std::string& fileName() const { return fileName_; }

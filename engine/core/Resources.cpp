@@ -92,6 +92,15 @@ std::vector<std::string> Resources::buildList() {
     return scenes;
 }
 
+std::shared_ptr<const JsonDocument> Resources::sceneDocument(std::string_view name) {
+    if (!isPlainName(name))
+        throw LoadError(displayName("scenes", name, ".json"), {}, "", "a scene name is a plain name, without folders");
+    return cached<JsonDocument>("scenes/" + std::string(name), [&] {
+        return std::make_shared<const JsonDocument>(
+            JsonDocument::load(pathOf("scenes", name, ".json"), displayName("scenes", name, ".json")));
+    });
+}
+
 bool Resources::sceneExists(std::string_view name) const {
     return isPlainName(name) && std::filesystem::exists(pathOf("scenes", name, ".json"));
 }

@@ -45,6 +45,9 @@ public:
 
     std::vector<std::string> buildList();
     bool sceneExists(std::string_view name) const;
+    // The parsed scene file, read once and kept for later loads; LoadError when it is missing
+    // or malformed (nothing is kept then).
+    std::shared_ptr<const JsonDocument> sceneDocument(std::string_view name);
 
     template <class T>
     std::shared_ptr<const T> cached(const std::string& key, const std::function<std::shared_ptr<const T>()>& load) {

@@ -20,6 +20,10 @@ struct World::DelayedCall {
     bool cancelled;
 };
 
+// Room for a sequence's name in a new slot, so that a reused slot takes any usual name
+// without growing.
+constexpr std::size_t kSequenceNameRoom = 32;
+
 struct World::SequenceSlot {
     Sequence::Handle handle;
     Component* owner;
@@ -36,6 +40,7 @@ World::World(WorldConfig config)
     : random_(config.seed), resources_(std::make_unique<Resources>(std::move(config.assetRoot))) {
     calls_.reserve(64);
     sequences_.reserve(64);
+    spareSequenceSlots_.reserve(64);
 }
 
 World::~World() {
@@ -211,8 +216,16 @@ void World::destroyComponentNow(Component& c) {
     if (c.created_) c.onDestroy();
     cancelCalls(c);
     stopSequences(c);
-    for (auto& slot : components_)
-        if (slot == &c) slot = nullptr;
+    // Scenes go in about the order they were built: the search starts where the last one ended,
+    // so that unloading a scene is not quadratic in its components.
+    const std::size_t count = components_.size();
+    for (std::size_t n = 0, i = std::min(destroyCursor_, count); n < count; ++n, ++i) {
+        if (i == count) i = 0;
+        if (components_[i] != &c) continue;
+        components_[i] = nullptr;
+        destroyCursor_ = i;
+        break;
+    }
     componentsDirty_ = true;
     c.lifeline_->component = nullptr;
 }
@@ -337,8 +350,9 @@ void World::unloadScene() {
 }
 
 void World::buildScene(const std::string& name) {
-    const auto display = Resources::displayName("scenes", name, ".json");
-    const auto doc = JsonDocument::load(resources_->pathOf("scenes", name, ".json"), display);
+    // Kept by the resources: a scene loaded again is not read and parsed again.
+    const std::shared_ptr<const JsonDocument> document = resources_->sceneDocument(name);
+    const JsonDocument& doc = *document;
     const Json& objects = doc.root().is_object() && doc.root().contains("objects") ? doc.root()["objects"] : Json();
     if (!objects.is_array()) doc.fail("", "objects", "a scene needs an \"objects\" array");
 
@@ -532,10 +546,24 @@ SequenceId World::startSequence(Component& owner, Sequence sequence, std::string
         handle.destroy();
         return 0;
     }
-    auto slot = std::make_unique<SequenceSlot>();
+    // A finished slot is used again, its name's storage with it: starting a sequence in a
+    // steady frame allocates nothing (the frame itself comes from SequenceFrames).
+    std::unique_ptr<SequenceSlot> slot;
+    if (spareSequenceSlots_.empty()) {
+        slot = std::make_unique<SequenceSlot>();
+        slot->name.reserve(kSequenceNameRoom);
+    } else {
+        slot = std::move(spareSequenceSlots_.back());
+        spareSequenceSlots_.pop_back();
+        slot->wait = {};
+        slot->due = 0.0;
+        slot->stamp = 0;
+        slot->running = false;
+        slot->finished = false;
+    }
     slot->handle = handle;
     slot->owner = &owner;
-    slot->name = std::string(name);
+    slot->name.assign(name);
     slot->id = nextSequenceId_++;
     SequenceSlot& ref = *slot;
     sequences_.push_back(std::move(slot));
@@ -603,11 +631,19 @@ void World::resumeSequences(WaitKind phase) {
 
 void World::sweepSequences() {
     if (resumeDepth_ > 0) return;
-    std::erase_if(sequences_, [](const std::unique_ptr<SequenceSlot>& s) {
-        if (!s->finished) return false;
-        s->handle.destroy();
-        return true;
-    });
+    // Order is kept: sequences resume in the order they started.
+    auto kept = sequences_.begin();
+    for (auto& slot : sequences_) {
+        if (!slot->finished) {
+            *kept++ = std::move(slot);
+            continue;
+        }
+        slot->handle.destroy();
+        slot->handle = {};
+        slot->owner = nullptr;
+        spareSequenceSlots_.push_back(std::move(slot));
+    }
+    sequences_.erase(kept, sequences_.end());
 }
 
 void World::stopSequences(const Component& owner, std::string_view name) {

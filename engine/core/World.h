@@ -158,9 +158,11 @@ private:
     std::vector<ObjectRef> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     bool componentsDirty_ = false;
+    std::size_t destroyCursor_ = 0;  // where the last destroyed component stood in components_
 
     std::vector<DelayedCall> calls_;
     std::vector<std::unique_ptr<SequenceSlot>> sequences_;
+    std::vector<std::unique_ptr<SequenceSlot>> spareSequenceSlots_;  // finished slots, ready for the next start
     SequenceId nextSequenceId_ = 1;
     int resumeDepth_ = 0;
     std::uint64_t endOfFramePass_ = 0;

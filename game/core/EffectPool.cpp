@@ -20,23 +20,51 @@ void EffectPool::dropDestroyed() {
     std::erase_if(effects_, [](const Effect& e) { return !e.object.get() || e.object.get()->isBeingDestroyed(); });
 }
 
+void EffectPool::restart(Effect& e, const glm::vec3& position, const glm::quat& rotation) {
+    engine::Object& o = *e.object.get();
+    e.resting = false;
+    o.transform().setPosition(position);
+    o.transform().setRotation(rotation);
+    o.setActive(true);
+    if (auto* burst = o.component<EffectBurst>()) burst->restart();
+    if (auto* life = o.component<TimeToLive>()) life->restart();
+}
+
 engine::Object& EffectPool::show(engine::World& world, const engine::Template& effect, const glm::vec3& position,
                                  const glm::quat& rotation) {
     dropDestroyed();
+    ++shows_;
+    Effect* oldest = nullptr;
+    int showing = 0;
     for (Effect& e : effects_) {
-        if (!e.resting || e.source != &effect) continue;
-        engine::Object& o = *e.object.get();
-        e.resting = false;
-        o.transform().setPosition(position);
-        o.transform().setRotation(rotation);
-        o.setActive(true);
-        if (auto* burst = o.component<EffectBurst>()) burst->restart();
-        if (auto* life = o.component<TimeToLive>()) life->restart();
-        return o;
+        if (e.source != &effect) continue;
+        if (e.resting) {
+            e.shownAt = shows_;
+            restart(e, position, rotation);
+            return *e.object.get();
+        }
+        ++showing;
+        if (!oldest || e.shownAt < oldest->shownAt) oldest = &e;
+    }
+    if (oldest && showing >= kMaxPerEffect) {
+        oldest->shownAt = shows_;
+        restart(*oldest, position, rotation);
+        return *oldest->object.get();
     }
     engine::Object& o = world.instantiate(effect, position, rotation);
-    effects_.push_back({&effect, o.ref(), false});
+    effects_.push_back({&effect, o.ref(), false, shows_});
     return o;
+}
+
+void EffectPool::prepare(engine::World& world, const engine::Template& effect, int count) {
+    dropDestroyed();
+    int held = 0;
+    for (const Effect& e : effects_) held += e.source == &effect ? 1 : 0;
+    for (; held < std::min(count, kMaxPerEffect); ++held) {
+        engine::Object& o = world.instantiate(effect, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+        o.setActive(false);
+        effects_.push_back({&effect, o.ref(), true, 0});
+    }
 }
 
 engine::Object* EffectPool::show(engine::World& world, std::string_view effectName, const glm::vec3& position,

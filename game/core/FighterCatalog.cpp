@@ -42,9 +42,10 @@ bool readBase(engine::Resources& resources, FighterBase& base, std::string& prob
     return true;
 }
 
-std::shared_ptr<const engine::Template> makeTemplate(const std::string& name, const engine::Json& doc,
+// The built tree becomes the template as it is: not printed and read back.
+std::shared_ptr<const engine::Template> makeTemplate(const std::string& name, engine::Json&& doc,
                                                      const std::string& file) {
-    return std::make_shared<const engine::Template>(name, engine::JsonDocument::parse(doc.dump(), file));
+    return std::make_shared<const engine::Template>(name, engine::JsonDocument::fromValue(std::move(doc), file));
 }
 
 }  // namespace
@@ -93,8 +94,8 @@ void FighterCatalog::scan(engine::Resources& resources) {
                 throw FighterFileError(shown, "id", "\"" + build.entry.id + "\" is already the id of " + earlier->file);
             if (onDisk(build.entry.id) || onDisk("FighterModel_" + build.entry.id))
                 throw FighterFileError(shown, "id", "\"" + build.entry.id + "\" is already the name of a template");
-            templates_["FighterModel_" + build.entry.id] = makeTemplate("FighterModel_" + build.entry.id, build.model, shown);
-            templates_[build.entry.id] = makeTemplate(build.entry.id, build.fighter, shown);
+            templates_["FighterModel_" + build.entry.id] = makeTemplate("FighterModel_" + build.entry.id, std::move(build.model), shown);
+            templates_[build.entry.id] = makeTemplate(build.entry.id, std::move(build.fighter), shown);
             sources[build.entry.id] = std::move(build.source);
             fighters_.push_back(std::move(build.entry));
         } catch (const FighterFileError& e) {
@@ -127,8 +128,8 @@ void FighterCatalog::scanLevels(engine::Resources& resources, const FighterBase&
                                   opponent + " is in the way");
                 continue;
             }
-            templates_[model] = makeTemplate(model, level.model, shown);
-            templates_[opponent] = makeTemplate(opponent, level.opponent, shown);
+            templates_[model] = makeTemplate(model, std::move(level.model), shown);
+            templates_[opponent] = makeTemplate(opponent, std::move(level.opponent), shown);
             ++levels_;
         }
     } catch (const FighterFileError& e) {

@@ -45,6 +45,10 @@ void UnitAnimator::onCreate() {
     const engine::Object* parent = fighter();
     isplayer = parent != nullptr && parent->hasTag("Player");
     currentDirection = DIRECTION::Right;
+    // The sparks and flashes of this fighter's blows are made as it enters, not as they land.
+    EffectPool& effects = EffectPool::of(world());
+    if (HitEffect) effects.prepare(world(), *HitEffect.get());
+    if (DefendEffect) effects.prepare(world(), *DefendEffect.get());
 }
 
 void UnitAnimator::SetAnimatorTrigger(const std::string& triggerName) {

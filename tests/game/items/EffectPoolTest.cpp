@@ -1,6 +1,10 @@
-// Hit sparks and the other short effects are kept when they end and shown again for the next
-// blow: the same object, back at the start of its life, wherever the blow lands.
+// Hit sparks and the other short effects are made as a fighter enters, kept when they end and
+// shown again for the next blow: the same object, back at the start of its life, wherever the
+// blow lands; a fixed number of each, so that a long fight makes no new objects.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/render/Billboard.h"
 #include "game/core/EffectPool.h"
@@ -19,19 +23,28 @@ struct SparkRig {
         bridge = dummy.componentInChildren<game::UnitAnimator>();
     }
     engine::Object* spark() const { return w.world.findObject("HitEffect(Clone)"); }
+    int sparksMade() const {
+        int made = 0;
+        for (engine::Object* o : w.world.roots()) made += o->name() == "HitEffect(Clone)";
+        return made;
+    }
 };
+
+constexpr int kMax = game::EffectPool::kMaxPerEffect;
 
 TEST(EffectPool, AnEndedSparkRestsAndIsShownAgainFromTheStartWhereTheNextBlowLands) {
     SparkRig r;
     ASSERT_NE(r.bridge, nullptr);
+    const game::EffectPool& pool = game::EffectPool::of(r.w.world);
+    EXPECT_EQ(r.sparksMade(), kMax) << "made as the fighter entered";
+    EXPECT_EQ(pool.resting(), pool.size());
     r.bridge->ShowHitEffect();
     engine::Object* first = r.spark();
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(r.sparksMade(), kMax) << "a blow shows one of them and makes none";
     r.w.seconds(0.5);  // past its life
     EXPECT_EQ(r.spark(), nullptr) << "an ended spark is hidden";
-    const game::EffectPool& pool = game::EffectPool::of(r.w.world);
-    EXPECT_EQ(pool.size(), 1);
-    EXPECT_EQ(pool.resting(), 1);
+    EXPECT_EQ(pool.resting(), pool.size());
 
     r.dummy.transform().setPosition({-2.f, 0.f, 0.f});
     r.bridge->ShowHitEffect();
@@ -44,17 +57,19 @@ TEST(EffectPool, AnEndedSparkRestsAndIsShownAgainFromTheStartWhereTheNextBlowLan
     EXPECT_TRUE(again->activeInHierarchy());
     EXPECT_GT(again->transform().localScale().x, 0.4f);
     r.w.seconds(0.5);
-    EXPECT_EQ(pool.resting(), 1) << "and it ends again after its own life";
+    EXPECT_EQ(pool.resting(), pool.size()) << "and it ends again after its own life";
 }
 
 TEST(EffectPool, BlowsWhileASparkIsShowingGetSparksOfTheirOwnAndGoneOnesAreReplaced) {
     SparkRig r;
     ASSERT_NE(r.bridge, nullptr);
-    r.bridge->ShowHitEffect();
-    r.bridge->ShowHitEffect();
     const game::EffectPool& pool = game::EffectPool::of(r.w.world);
-    EXPECT_EQ(pool.size(), 2);
-    EXPECT_EQ(pool.resting(), 0);
+    const int held = pool.size();
+    r.bridge->ShowHitEffect();
+    engine::Object* first = r.spark();
+    r.bridge->ShowHitEffect();
+    EXPECT_EQ(pool.resting(), held - 2);
+    EXPECT_NE(r.spark(), nullptr);
 
     // A scene change takes the pool's effects with it; the next blow makes a new one.
     r.w.seconds(0.5);
@@ -62,17 +77,39 @@ TEST(EffectPool, BlowsWhileASparkIsShowingGetSparksOfTheirOwnAndGoneOnesAreRepla
         if (o->name() == "HitEffect(Clone)") r.w.world.destroy(*o);
     r.w.frames(1);
     r.bridge->ShowHitEffect();
-    EXPECT_EQ(pool.size(), 1);
+    EXPECT_EQ(pool.size(), held - kMax + 1);
     EXPECT_NE(r.spark(), nullptr);
+    EXPECT_NE(r.spark(), first);
+}
+
+TEST(EffectPool, WithEveryInstanceShowingTheOneShownLongestAgoStartsOverInsteadOfANewOne) {
+    SparkRig r;
+    ASSERT_NE(r.bridge, nullptr);
+    std::vector<engine::Object*> shown;
+    for (int i = 0; i < kMax; ++i) {
+        r.dummy.transform().setPosition({static_cast<float>(i), 0.f, 0.f});
+        r.bridge->ShowHitEffect();
+        r.w.frames(1);
+        for (engine::Object* o : r.w.world.roots())
+            if (o->name() == "HitEffect(Clone)" && o->activeSelf() &&
+                std::find(shown.begin(), shown.end(), o) == shown.end())
+                shown.push_back(o);
+    }
+    ASSERT_EQ(static_cast<int>(shown.size()), kMax) << "each blow its own spark while there are resting ones";
+    r.dummy.transform().setPosition({-5.f, 0.f, 0.f});
+    r.bridge->ShowHitEffect();
+    EXPECT_EQ(r.sparksMade(), kMax) << "no new object past the pool's size";
+    EXPECT_NEAR(shown.front()->transform().position().x, -5.f, 1e-4f) << "the oldest spark moved to the new blow";
+    EXPECT_NEAR(shown.front()->transform().localScale().x, 0.4f, 1e-4f) << "and starts its life over";
+    EXPECT_NEAR(shown[1]->transform().position().x, 1.f, 1e-4f) << "the others stay where they were";
 }
 
 TEST(EffectPool, AnEffectNotShownByThePoolIsDestroyedAtTheEndOfItsLife) {
     SparkRig r;
-    r.w.spawn("HitEffect", {0.f, 1.f, 0.f});
+    const engine::ObjectRef spawned = r.w.spawn("HitEffect", {0.f, 1.f, 0.f}).ref();
     r.w.seconds(0.5);
-    int left = 0;
-    for (engine::Object* o : r.w.world.roots()) left += o->name() == "HitEffect(Clone)";
-    EXPECT_EQ(left, 0);
+    EXPECT_FALSE(spawned);
+    EXPECT_EQ(r.sparksMade(), kMax) << "the pool's own are kept";
 }
 
 }  // namespace
