@@ -84,6 +84,7 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
                    "Seed of the random generator");
     cli::addText(app, "--data-dir", out.dataDir, "Folder of the preference store");
     cli::addText(app, "--log", out.logFile, "Write every diagnostic line to this file");
+    app.add_flag("--debug-log", out.debugLog, "Also write debug lines (the start-up trace)");
     cli::addText(app, "--assets", out.assetDir, "Asset folder (default: the shipped assets)");
     cli::addText(app, "--input", out.inputScript, "Play an input script (see docs/input-script.md)");
     cli::addText(app, "--record", out.recordFile, "Record what the input devices do");
@@ -92,6 +93,7 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
     app.add_option("--screenshot", shots, "FRAME:FILE, a PNG of the picture after that frame (repeatable)");
     app.add_flag("--gles", out.gles, "Use an OpenGL ES 3.0 context");
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
+    app.add_flag("--lab", out.lab, "Open the training lab in every fight: hit boxes, frames, inputs (F1 toggles)");
     const auto httpUrl = CLI::Validator(
         [](std::string& url) {
             return url.starts_with("http://") || url.starts_with("https://") ? std::string()

@@ -20,6 +20,7 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::string dataDir;   // empty: the user's data folder
     std::string logFile;
+    bool debugLog = false;  // also the debug lines (the start-up trace)
     std::string assetDir;  // empty: the shipped assets
     std::string inputScript;
     std::string recordFile;
@@ -27,6 +28,7 @@ struct RunOptions {
     std::vector<Screenshot> screenshots;
     bool gles = false;        // an OpenGL ES 3.0 context instead of OpenGL 3.3 core
     bool fullscreen = false;
+    bool lab = false;         // the training lab in every fight, for this run only
     std::optional<int> quality;  // graphics quality level; unset: Low on a software renderer, else Medium
     int windowWidth = 1280;  // --window WxH: the window, or the hidden one of headless pictures
     int windowHeight = 720;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSetup.h"
 #include "engine/input/InputSystem.h"
@@ -22,6 +23,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ShaderProgramCache.h"
 #include "engine/services/AdNetworks.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/HttpClient.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 #include "game/core/FighterCatalog.h"
+#include "game/flow/LabSwitch.h"
 #include "game/ads/Analytics.h"
 
 namespace knockout {
@@ -47,22 +50,27 @@ std::filesystem::path Runtime::shippedAssets() { return KA_DEFAULT_ASSET_DIR; }
 
 Runtime::Runtime(const RunOptions& options) : options_(options) {
     registerAllTypes();
+    startup_.mark("component types");
     const std::filesystem::path assets =
         options_.assetDir.empty() ? shippedAssets() : std::filesystem::path(options_.assetDir);
     world_ = std::make_unique<engine::World>(engine::WorldConfig{assets, options_.seed});
     engine::World& world = *world_;
     // The fighters are read at start, so a bad fighter file is reported before the first scene.
     game::FighterCatalog::of(world);
+    game::LabSwitch::onForRun = options_.lab;
+    startup_.mark("fighter catalog");
 
     const std::filesystem::path data =
         options_.dataDir.empty() ? engine::PreferenceStore::defaultDataDir(identity::dataFolder)
                                  : std::filesystem::path(options_.dataDir);
     world.emplace<engine::PreferenceStore>(data);
+    startup_.mark("preference store");
 
     // Systems in frame order: the platform's event pump first, the renderer last.
     engine::PlatformOptions platform;
     platform.headless = options_.headless;
     engine::installPlatform(world, platform);
+    startup_.mark("platform");
     // Headless runs without pictures have no window; the layout still sees the chosen size.
     if (auto* screen = world.get<engine::Screen>()) {
         screen->width = options_.windowWidth;
@@ -83,6 +91,7 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
     world.emplace<engine::AnimationSystem>();
     world.emplace<engine::AudioSystem>(world, options_.headless ? engine::AudioOutput::Loopback
                                                                 : engine::AudioOutput::Speakers);
+    startup_.mark("input, physics, UI, animation and audio");
     if (!options_.headless || options_.hiddenWindow) {
         if (options_.headless) offscreenVideo_ = std::make_unique<engine::SdlSubsystem>(SDL_INIT_VIDEO, "pictures of a headless run");
         engine::RenderOptions render;
@@ -95,7 +104,13 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
         render.window.vsync = !options_.headless;
         // Keeping a copy of every frame costs a full-screen copy: only when pictures are asked for.
         render.keepLastFrame = !options_.screenshots.empty();
+        // Linked programs are kept beside the preferences, so that the next start need not compile them.
+        engine::ShaderProgramCache::useFolder(data / "shader-programs");
         renderer_ = &engine::installRenderer(world, render);
+        const engine::ShaderProgramCache::Stats& programs = engine::ShaderProgramCache::stats();
+        startup_.mark("window, GL context and renderer (" + std::to_string(programs.loaded) + " programs loaded, " +
+                      std::to_string(programs.compiled) + " compiled, " +
+                      std::to_string(static_cast<int>(programs.milliseconds)) + " ms)");
     }
     // Mesa's software rasteriser keeps 60 frames a second only at the lowest quality.
     if (auto* device = world.get<engine::Platform>()) {
@@ -104,15 +119,20 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
     }
     // The outside services; headless, a wait on the network holds the virtual clock.
     engine::HttpClient::setUserAgent(std::string(identity::userAgent));
-    const engine::InstalledServices services = engine::installServices(
-        world, {assets / "services.json", data, options_.configUrl, options_.analyticsUrl, options_.headless});
-    game::Analytics::attachService(&services.analytics);
+    // services.json is read once: the services take their sections, the test ad networks theirs.
+    const std::filesystem::path servicesFile = assets / "services.json";
+    engine::ServicesConfig config = engine::ServicesConfig::load(servicesFile, "assets/services.json");
     // The test ad networks answer by the "ads" section of the services configuration.
-    const std::filesystem::path adsFile =
-        options_.adNetworksFile.empty() ? assets / "services.json" : std::filesystem::path(options_.adNetworksFile);
-    engine::installAdNetworks(world, !options_.adNetworksFile.empty() || std::filesystem::exists(adsFile)
-                                         ? engine::AdSimulationSettings::load(adsFile)
-                                         : engine::AdSimulationSettings{});
+    const engine::AdSimulationSettings adSettings =
+        !options_.adNetworksFile.empty() ? engine::AdSimulationSettings::load(options_.adNetworksFile)
+        : config.document               ? engine::AdSimulationSettings::read(*config.document)
+                                        : engine::AdSimulationSettings{};
+    const engine::InstalledServices services = engine::installServices(
+        world, std::move(config),
+        {servicesFile, data, options_.configUrl, options_.analyticsUrl, options_.headless});
+    game::Analytics::attachService(&services.analytics);
+    engine::installAdNetworks(world, adSettings);
+    startup_.mark("services and ad networks");
 }
 
 Runtime::~Runtime() {
@@ -129,14 +149,17 @@ void Runtime::start() {
         scene = list.front();
     }
     world_->loadSceneNow(scene);
+    startup_.mark("scene " + scene);
 }
 
 void Runtime::frameDone() {
     ++framesRun_;
     if (!renderer_) return;
     if (framesRun_ == 1) {
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt_).count();
-        engine::Log::info("first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
+        startup_.mark("first frame");
+        engine::Log::info("first frame drawn " + std::to_string(static_cast<int>(startup_.elapsedMs())) +
+                          " ms after start");
+        startup_.report();
     }
     for (const auto& shot : options_.screenshots)
         if (shot.frame == framesRun_ && !renderer_->saveScreenshot(shot.file))

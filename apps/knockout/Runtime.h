@@ -9,6 +9,7 @@
 
 #include "apps/knockout/FrameRateMeter.h"
 #include "apps/knockout/RunOptions.h"
+#include "apps/knockout/StartupTrace.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
 private:
     void frameDone();
 
-    std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
+    StartupTrace startup_;  // from the runtime's construction to the first frame drawn
     RunOptions options_;
     std::unique_ptr<engine::SdlSubsystem> offscreenVideo_;  // a hidden window for a headless run's pictures
     std::unique_ptr<engine::World> world_;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "apps/knockout/Runtime.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    auto sink = std::make_unique<engine::LogStreamSink>(logFile ? logFile : stdout, false);
+    auto sink = std::make_unique<engine::LogStreamSink>(logFile ? logFile : stdout, false,
+                                                       options.debugLog ? engine::LogLevel::Debug : engine::LogLevel::Info);
     engine::Log::addSink(sink.get());
 
     int exitCode = 0;
