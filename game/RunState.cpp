@@ -11,6 +11,7 @@
 #include "game/decor/DestroyController.h"
 #include "game/decor/lightEnabler.h"
 #include "game/flow/HealthBar.h"
+#include "game/flow/LabSwitch.h"
 #include "game/flow/StartMissionGame.h"
 #include "game/flow/TimeController.h"
 #include "game/flow/enemyDisable_EG12.h"
@@ -49,6 +50,7 @@ void resetRunState() {
     enemyDisable_EG12::instance.reset();
     enemyDisable_EG12::show_even_ad = 1;
     StartMissionGame::showad = false;
+    LabSwitch::onForRun = false;
 
     // Menus.
     PPSCRIPT::agreedThisRun = false;

@@ -68,6 +68,7 @@ TEST_F(BadInputTable, EachBadInputGivesItsExitCodeAndOneClearLine) {
         {"a frame rate of zero", fight + " --fps 0", 2, "error: --fps: expected a number from 1 to 1000, got '0'"},
         {"a huge number of frames", headless() + " --frames 99999999999999999999", 2,
          "error: --frames: expected a whole number from 0 to 2000000000, got '99999999999999999999'"},
+        {"a value for the lab switch", fight + " --lab=maybe", 2, "error: Could not convert: --lab = maybe"},
         {"an out-of-range quality", fight + " --quality 7", 2,
          "error: --quality: expected a whole number from 0 to 2, got '7'"},
         {"a window without a size", fight + " --window 0x720", 2,

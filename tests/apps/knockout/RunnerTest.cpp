@@ -37,6 +37,18 @@ TEST_F(RunnerTest, FightSceneRunsExactlyTheFramesAndLogsReproducibly) {
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
 }
 
+// --lab puts the training lab in the fight for that run; without it there is none, and the
+// run leaves no setting behind that would bring it back.
+TEST_F(RunnerTest, TheLabOptionPutsTheLabInTheFightForThatRun) {
+    const std::string fight = common() + " --scene Game_myown --frames 5 --log ";
+    const auto on = runKnockout(fight + (dir / "on.log").string() + " --lab");
+    const auto off = runKnockout(fight + (dir / "off.log").string());
+    ASSERT_EQ(on.exitCode, 0) << on.output;
+    ASSERT_EQ(off.exitCode, 0) << off.output;
+    EXPECT_NE(readFile(dir / "on.log").find("training lab: on in this fight"), std::string::npos);
+    EXPECT_EQ(readFile(dir / "off.log").find("training lab"), std::string::npos);
+}
+
 TEST_F(RunnerTest, BadStartsEndWithOneClearLine) {
     struct Case {
         const char* name;
