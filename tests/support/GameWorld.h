@@ -7,7 +7,6 @@
 // By default it starts and ends with the run-wide state of a new process (resetRunState),
 // so that what one test leaves behind never reaches the next.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 

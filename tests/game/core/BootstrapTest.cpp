@@ -1,11 +1,14 @@
 // The fight scene's bootstrap and the player spawn point.
 #include <gtest/gtest.h>
 
+#include "engine/core/DataAsset.h"
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/LevelInit_SH12.h"
 #include "game/core/PlayerSpawn_sh12.h"
+#include "tests/support/GameWorld.h"
 
 using namespace engine;
 using game::GlobalPlayerData;
@@ -32,18 +35,17 @@ struct FakeCamera : Component {
 
 const std::string kAssets = std::string(KA_TEST_FIXTURES) + "/game/assets";
 
-struct BootstrapTest : ::testing::Test {
-    void SetUp() override {
-        game::registerCoreTypes();
-        auto& types = TypeRegistry::global();
-        types.add<FakeAudioPlayer>("AudioPlayer");
-        types.add<FakeInput>("InputManager");
-        types.add<FakeScreens>("UIManager_agwrhone");
-        types.add<FakeCamera>("CameraFollow");
-        GlobalPlayerData::Player1Prefab = {};
-    }
-    void TearDown() override { GlobalPlayerData::Player1Prefab = {}; }
+// The fighting core's types, with the stand-ins above in place of the managers'.
+void registerBootstrapTypes() {
+    game::registerCoreTypes();
+    auto& types = TypeRegistry::global();
+    types.add<FakeAudioPlayer>("AudioPlayer");
+    types.add<FakeInput>("InputManager");
+    types.add<FakeScreens>("UIManager_agwrhone");
+    types.add<FakeCamera>("CameraFollow");
+}
 
+struct BootstrapTest : ::testing::Test {
     // Builds the bootstrap with its fields set before it is created, as a scene file would.
     LevelInit_SH12& bootstrap(const std::function<void(LevelInit_SH12&)>& configure) {
         Object& o = world.createObject("LevelInit");
@@ -53,11 +55,10 @@ struct BootstrapTest : ::testing::Test {
         o.setActive(true);
         return init;
     }
-    void runSeconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) world.runFrame(1.0 / 60);
-    }
+    void runSeconds(double s) { game.seconds(s); }
 
-    World world{{kAssets, 1}};
+    game_test::GameWorld game{game_test::GameWorldBuilder().assets(kAssets).onlyTypes(registerBootstrapTypes)};
+    World& world = game.world;
 };
 }  // namespace
 

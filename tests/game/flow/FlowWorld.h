@@ -2,9 +2,10 @@
 // The fight UI in a headless world: a canvas with named screens, a button under a
 // full-screen fader, and the screen manager, built the way the "UI" template lays them out.
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/core/Screen.h"
+#include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiButton.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiText.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/UIManager_agwrhone.h"
+#include "tests/support/GameWorld.h"
 
 namespace flow_test {
 
@@ -28,21 +30,20 @@ public:
     static void describe(engine::Describe<ResultStep>& d) { d.method("ResultScreenShown", &ResultStep::ResultScreenShown); }
 };
 
-struct FlowWorld {
-    engine::World world;
-    engine::InputSystem& input;
-    engine::UiSystem& ui;
+struct FlowWorld : game_test::GameWorld {
     engine::Object& root;
     game::UIManager_agwrhone* manager = nullptr;
     engine::UiImage* faderImage = nullptr;
     game::UIFader* fader = nullptr;
 
     explicit FlowWorld(std::string assets = fixtureAssets())
-        : world({std::move(assets), 1}),
-          input((game::registerFlowTypes(), world.emplace<engine::InputSystem>())),
-          ui(world.emplace<engine::UiSystem>(world)),
+        : GameWorld(game_test::GameWorldBuilder()
+                        .assets(std::move(assets))
+                        .onlyTypes(game::registerFlowTypes)
+                        .alsoTypes([] { engine::TypeRegistry::global().add<ResultStep>("StartMissionGame"); })
+                        .input()
+                        .ui()),
           root(world.createObject("UI")) {
-        engine::TypeRegistry::global().add<ResultStep>("StartMissionGame");
         root.setActive(false);  // filled in before it comes alive, as a template is
         root.addComponent<engine::UiCanvas>();
         manager = &root.addComponent<game::UIManager_agwrhone>();
@@ -81,16 +82,7 @@ struct FlowWorld {
         root.setActive(true);
         frame();
     }
-    void frame() { world.runFrame(1.0 / 60); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void tap(glm::vec2 at) {
-        input.queue(engine::InputEvent::pointer(engine::InputEvent::Type::PointerDown, 1, at, engine::InputDevice::Touch));
-        frame();
-        input.queue(engine::InputEvent::pointer(engine::InputEvent::Type::PointerUp, 1, at, engine::InputDevice::Touch));
-        frame();
-    }
+    void tap(glm::vec2 at) { touch(at); }
 };
 
 inline std::vector<bool> shown(const std::vector<engine::Object*>& objects) {
