@@ -44,20 +44,20 @@ TEST(MenuFlow, NewPlayerWinsLevelOneAndFindsLevelTwoOpenAfterARestart) {
     ASSERT_TRUE(run.inScene("Main_Menu_myown"));
     run.tap("AgreeButton");
     run.tap("PlayButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("CharacterSelection_myown"); }, 0.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("CharacterSelection_myown"); }, 0.5));
 
     run.seconds(2.6);  // the loading panel of the screen's start
     run.tap("RobotCard");
     run.tap("PortraitSpark");
     run.tap("ContinueFirst");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("LevelSelection"); }, 1.0));
+    ASSERT_TRUE(run.until([&] { return run.inScene("LevelSelection"); }, 1.0));
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::Superheros), 1);
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::Robot), 0);
     EXPECT_TRUE(levelOpen(run, 1));
     EXPECT_FALSE(levelOpen(run, 2));
 
     run.tap("Level1Button");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Game_myown"); }, 2.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("Game_myown"); }, 2.5));
     run.frames(2);
     auto* spawn = game::PlayerSpawn_sh12::instance.get();
     ASSERT_TRUE(spawn && spawn->player);
@@ -67,10 +67,10 @@ TEST(MenuFlow, NewPlayerWinsLevelOneAndFindsLevelTwoOpenAfterARestart) {
     run.seconds(5.5);  // both fighters are held for five seconds
     ASSERT_TRUE(game::Opponents_EG12::Opponent);
     game::Opponents_EG12::Opponent->component<game::Health_agwrhone>()->SubstractHealth(1000);
-    ASSERT_TRUE(run.runUntil([&] { return run.shown("LevelComplete"); }, 7.0));
+    ASSERT_TRUE(run.until([&] { return run.shown("LevelComplete"); }, 7.0));
     run.seconds(1.5);  // the result screen's fade from black
     run.tap("NextButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("LevelSelection"); }, 1.0));
+    ASSERT_TRUE(run.until([&] { return run.inScene("LevelSelection"); }, 1.0));
     run.frames(2);
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::Compare), 1);
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::LevelNumber), 1);
@@ -83,13 +83,13 @@ TEST(MenuFlow, NewPlayerWinsLevelOneAndFindsLevelTwoOpenAfterARestart) {
     ASSERT_TRUE(run.inScene("Main_Menu_myown"));
     run.tap("AgreeButton");
     run.tap("PlayButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("CharacterSelection_myown"); }, 0.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("CharacterSelection_myown"); }, 0.5));
     run.seconds(2.6);
     EXPECT_FALSE(run.shown("Help"));
     run.tap("HeroCard");
     run.tap("PortraitCrimson");
     run.tap("ContinueLater");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("LevelSelection"); }, 1.0));
+    ASSERT_TRUE(run.until([&] { return run.inScene("LevelSelection"); }, 1.0));
     EXPECT_TRUE(levelOpen(run, 2));
     EXPECT_FALSE(levelOpen(run, 3));
 

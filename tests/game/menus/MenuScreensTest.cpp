@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiButton.h"
 #include "game/core/PrefKeys.h"
@@ -156,7 +157,7 @@ TEST(CharacterSelection, ContinueAlwaysLeavesSuperherosOneAndRobotZero) {
         EXPECT_EQ(run.prefs().getInt(game::prefkeys::Superheros), 1);
         EXPECT_EQ(run.prefs().getInt(game::prefkeys::Robot), 0);
         EXPECT_EQ(run.prefs().getInt(game::prefkeys::Image), 1);
-        EXPECT_TRUE(run.runUntil([&] { return run.inScene("LevelSelection"); }, 0.6));
+        EXPECT_TRUE(run.until([&] { return run.inScene("LevelSelection"); }, 0.6));
     }
 }
 
@@ -179,7 +180,7 @@ TEST(CharacterSelection, HelpOverlayWalksTheFirstVisitAndStartsHiddenAfterTheFir
     run.tap("ContinueFirst");
     EXPECT_TRUE(log.contains("Plat Gameee"));
     EXPECT_FALSE(run.shown("SuperheroCrimson")) << "the first visit's continue clears the stand";
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("LevelSelection"); }, 0.6));
+    ASSERT_TRUE(run.until([&] { return run.inScene("LevelSelection"); }, 0.6));
 
     // Every later visit, in this run and after a restart, starts without the help.
     for (int visit = 0; visit < 2; ++visit) {
@@ -212,7 +213,7 @@ TEST(CharacterSelection, AdPanelAtTheStartAndAutoContinueAfterEightSeconds) {
     run.seconds(0.25);
     EXPECT_TRUE(log.contains("SBB LS"));
     EXPECT_TRUE(run.shown("MiniLoading"));
-    EXPECT_TRUE(run.runUntil([&] { return run.inScene("LevelSelection"); }, 0.6));
+    EXPECT_TRUE(run.until([&] { return run.inScene("LevelSelection"); }, 0.6));
 }
 
 TEST(CharacterSelection, PickedFighterTurnsOnTheStandAndReturnContinuesOnlyOnceOneIsPicked) {
@@ -240,7 +241,7 @@ TEST(CharacterSelection, PickedFighterTurnsOnTheStandAndReturnContinuesOnlyOnceO
     run.play("+1 press Return\n+1 release Return\n");
     run.frames(3);
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::Image), 1);
-    EXPECT_TRUE(run.runUntil([&] { return run.inScene("LevelSelection"); }, 0.6));
+    EXPECT_TRUE(run.until([&] { return run.inScene("LevelSelection"); }, 0.6));
 }
 
 // ------------------------------------------------------------------ level selection

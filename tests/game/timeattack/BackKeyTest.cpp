@@ -24,7 +24,7 @@ struct BackCase {
 
 void nothing(MenuRun&) {}
 std::function<bool(MenuRun&)> inScene(const char* scene) {
-    return [scene](MenuRun& run) { return run.runUntil([&] { return run.inScene(scene); }, 0.5); };
+    return [scene](MenuRun& run) { return run.until([&] { return run.inScene(scene); }, 0.5); };
 }
 std::function<bool(MenuRun&)> shows(const char* object) {
     return [object](MenuRun& run) { return run.shown(object); };
@@ -74,7 +74,7 @@ const BackCase kCases[] = {
     {"level fight: a won level leaves for the menu", "korinGame",
      [](MenuRun& run) {
          game::Opponents_EG12::Opponent->component<game::Health_agwrhone>()->SubstractHealth(100000);
-         run.runUntil([&] { return run.shown("SuccessDialog"); }, 12.0);
+         run.until([&] { return run.shown("SuccessDialog"); }, 12.0);
      },
      inScene("Main_Menu_Scene")},
     {"free fight: before the start, back to the choice", "Free_Mode_Fight", nothing, inScene("Free_Mode_Selection")},

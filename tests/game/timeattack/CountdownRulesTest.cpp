@@ -10,37 +10,24 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
-#include "game/GameTypes.h"
-#include "game/RunState.h"
 #include "game/core/PrefKeys.h"
 #include "game/flow/GameDialogs.h"
 #include "game/shell/Level_Selection_Script.h"
 #include "tests/game/timeattack/TimeAttackRun.h"
+#include "tests/support/GameWorld.h"
 
 namespace timeattack_test {
 namespace {
 
 // The countdown fight of the fixture build, at build index 12.
-struct CountdownWorld {
-    engine::World world{{std::string(KA_SOURCE_DIR) + "/tests/game/timeattack/fixtures/assets", 1}};
-
-    CountdownWorld() {
-        game::resetRunState();
-        game::registerGameTypes();
-        world.emplace<engine::InputSystem>();
-        world.emplace<engine::UiSystem>(world);
-        world.loadSceneNow("Countdown");
-    }
-    ~CountdownWorld() { game::resetRunState(); }
-    void frame() { world.runFrame(1.0 / 60); }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60); ++i) frame();
-    }
+struct CountdownWorld : game_test::GameWorld {
+    CountdownWorld()
+        : GameWorld(game_test::GameWorldBuilder()
+                        .assets(std::string(KA_SOURCE_DIR) + "/tests/game/timeattack/fixtures/assets")
+                        .input()
+                        .ui()
+                        .scene("Countdown")) {}
     std::string clock() { return world.findObject("Clock")->component<engine::UiText>()->text; }
-    bool shown(const char* name) {
-        engine::Object* o = world.findObject(name);
-        return o && o->activeInHierarchy();
-    }
     game::GameDialogs& dialogs() { return *world.find<game::GameDialogs>(); }
 };
 
@@ -141,7 +128,7 @@ TEST(LevelSelection, TwoLevelsPressedAtOnceStartTheFirst) {
     ta->play("+1 click 100 on Level2Button\n+0 click 101 on Level3Button\n");
     ta->frames(3);
     EXPECT_EQ(game::StaticVariables::MaxLevels, 2);
-    ASSERT_TRUE(ta->runUntil([&] { return ta->inScene("korinGame"); }, 6.5));
+    ASSERT_TRUE(ta->until([&] { return ta->inScene("korinGame"); }, 6.5));
     ta->frames(2);
     EXPECT_EQ(ta->object("Level")->component<engine::UiText>()->text, "LEVEL 2");
 }
@@ -155,7 +142,7 @@ TEST(TimeAttackMenu, SettingsAreSavedAndApplied) {
     EXPECT_EQ(ta->prefs().getInt(game::prefkeys::SoundValue), 1);
     EXPECT_EQ(ta->object("State")->component<engine::UiText>()->text, "SOUND OFF");
     ta.restart("Splash");  // a new run reads them at the splash
-    ASSERT_TRUE(ta->runUntil([&] { return ta->inScene("Main_Menu_Scene"); }, 3.5));
+    ASSERT_TRUE(ta->until([&] { return ta->inScene("Main_Menu_Scene"); }, 3.5));
     ta->frames(2);
     EXPECT_EQ(game::Singleton_Cls::Instance().quality_Integer, 2);
     EXPECT_EQ(game::Singleton_Cls::Instance().Sound_Mode, 1);

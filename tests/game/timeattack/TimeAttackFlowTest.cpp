@@ -46,12 +46,12 @@ void protectPlayer(MenuRun& run) {
 void goToLevelSelection(MenuRun& run) {
     run.tap("AgreeButton");
     run.tap("TimeAttackButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Splash"); }, 0.5));
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Main_Menu_Scene"); }, 3.5)) << "the splash opens the menu after 3 s";
+    ASSERT_TRUE(run.until([&] { return run.inScene("Splash"); }, 0.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("Main_Menu_Scene"); }, 3.5)) << "the splash opens the menu after 3 s";
     run.tap("PlayButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Mode_Selection_Scene"); }, 0.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("Mode_Selection_Scene"); }, 0.5));
     run.tap("LevelModeButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Level_Selection_Scene"); }, 0.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("Level_Selection_Scene"); }, 0.5));
     run.frames(2);
 }
 
@@ -68,7 +68,7 @@ TEST(TimeAttackFlow, LevelOneWonBeforeTheClockOpensLevelTwoForGood) {
     EXPECT_TRUE(run.shown("LoadingScreen"));
     run.seconds(4.0);
     EXPECT_TRUE(run.inScene("Level_Selection_Scene")) << "the bar starts filling after 4 s";
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("korinGame"); }, 2.2)) << "100 frames of bar, then 0.1 s";
+    ASSERT_TRUE(run.until([&] { return run.inScene("korinGame"); }, 2.2)) << "100 frames of bar, then 0.1 s";
     run.frames(2);
     EXPECT_EQ(game::StaticVariables::MaxLevels, 1);
     EXPECT_EQ(textOf(run, "Time"), "01 : 49") << "level 1 has 110 s";
@@ -78,14 +78,14 @@ TEST(TimeAttackFlow, LevelOneWonBeforeTheClockOpensLevelTwoForGood) {
     knockOutOpponent();
     run.frame();
     const float wonAt = game::MainScript::targetTime;
-    ASSERT_TRUE(run.runUntil([&] { return run.shown("SuccessDialog"); }, 12.0));
+    ASSERT_TRUE(run.until([&] { return run.shown("SuccessDialog"); }, 12.0));
     EXPECT_EQ(game::MainScript::targetTime, wonAt) << "the clock stops at the knock-out";
     EXPECT_FALSE(run.shown("TimeUpDialog"));
     EXPECT_EQ(timeScale(run), 0.f);
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::LevelToLoad), 2) << "stored as the win happens";
 
     run.tap("MenuButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Main_Menu_Scene"); }, 0.5)) << "Main stays in Time Attack";
+    ASSERT_TRUE(run.until([&] { return run.inScene("Main_Menu_Scene"); }, 0.5)) << "Main stays in Time Attack";
     EXPECT_EQ(timeScale(run), 1.f);
 
     ta.restart("Main_Menu_myown");
@@ -100,7 +100,7 @@ TEST(TimeAttackFlow, NextAfterAWinPlaysTheNextLevelInTheSameScene) {
     run.frames(3);
     EXPECT_EQ(textOf(run, "Level"), "LEVEL 3");
     knockOutOpponent();
-    ASSERT_TRUE(run.runUntil([&] { return run.shown("SuccessDialog"); }, 12.0));
+    ASSERT_TRUE(run.until([&] { return run.shown("SuccessDialog"); }, 12.0));
     run.tap("NextButton");
     run.frames(3);
     EXPECT_TRUE(run.inScene("korinGame"));
@@ -114,7 +114,7 @@ TEST(TimeAttackFlow, TheLastLevelWonOffersNoNext) {
     TimeAttackRun ta("korinGame", 10);
     MenuRun& run = ta.run();
     knockOutOpponent();
-    ASSERT_TRUE(run.runUntil([&] { return run.shown("SuccessDialog"); }, 12.0));
+    ASSERT_TRUE(run.until([&] { return run.shown("SuccessDialog"); }, 12.0));
     EXPECT_FALSE(run.shown("NextButton"));
     EXPECT_EQ(textOf(run, "Subline"), "All ten levels beaten!");
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::LevelToLoad), 10);
@@ -126,7 +126,7 @@ TEST(TimeAttackFlow, ALevelLostOnTimeShowsTimesUpOnceAndFreezes) {
     run.frames(3);
     protectPlayer(run);
     game::MainScript::targetTime = 1.f;  // the end of the level's 110 s
-    ASSERT_TRUE(run.runUntil([&] { return run.shown("TimeUpDialog"); }, 1.2));
+    ASSERT_TRUE(run.until([&] { return run.shown("TimeUpDialog"); }, 1.2));
     run.frame();
     EXPECT_EQ(textOf(run, "Time"), "00 : 00");
     EXPECT_EQ(timeScale(run), 0.f);
@@ -153,14 +153,14 @@ TEST(TimeAttackFlow, FreeModePauseResumeRestartAndMain) {
     TimeAttackRun ta("Mode_Selection_Scene");
     MenuRun& run = ta.run();
     run.tap("FreeModeButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Free_Mode_Selection"); }, 0.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("Free_Mode_Selection"); }, 0.5));
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::LevelMode), 2);
     run.frames(2);
     run.tap("Arena2Button");
     run.tap("Opponent4Button");
     EXPECT_EQ(textOf(run, "Opponent"), "Diesel Dax");
     run.tap("FightButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Free_Mode_Fight"); }, 0.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("Free_Mode_Fight"); }, 0.5));
     run.frames(3);
     EXPECT_TRUE(run.shown("Arena_Gym"));
     EXPECT_FALSE(run.shown("Arena_Ring"));
@@ -208,7 +208,7 @@ TEST(TimeAttackFlow, FreeModePauseResumeRestartAndMain) {
     run.tap("StartButton");
     run.tap("PauseButton");
     run.tap("MenuButton");
-    ASSERT_TRUE(run.runUntil([&] { return run.inScene("Main_Menu_Scene"); }, 0.5));
+    ASSERT_TRUE(run.until([&] { return run.inScene("Main_Menu_Scene"); }, 0.5));
     EXPECT_EQ(log.count("HBB BM"), 1);
     EXPECT_FALSE(game::startmission::again);
     EXPECT_EQ(timeScale(run), 1.f) << "the menu does not start frozen";
@@ -222,7 +222,7 @@ TEST(TimeAttackFlow, FreeModeAdBreakComesAfter174SecondsOfPlay) {
     run.tap("StartButton");
     auto* breaks = run.world().find<game::startmission>();
     const double started = run.world().time().gameTime();
-    ASSERT_TRUE(run.runUntil([&] { return breaks->checking; }, 175.0));
+    ASSERT_TRUE(run.until([&] { return breaks->checking; }, 175.0));
     EXPECT_NEAR(run.world().time().gameTime() - started, 174.0, 0.1);
     run.frame();
     EXPECT_EQ(textOf(run, "CommercialCountdown"), "Time remaining to load the comercial 00:06");
