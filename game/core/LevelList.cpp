@@ -28,11 +28,13 @@ Json recoloured(const FieldChecker& c, const Json& fighter, const Json& entry, c
     }
     if (entry.contains("partColours")) {
         const Json& swaps = c.object(entry, path, "partColours");
-        for (Json& part : file["parts"]) {
-            const std::string own = FieldChecker::lower(part.value("colour", std::string()));
+        auto swap = [&](Json& coloured) {
+            const std::string own = FieldChecker::lower(coloured.value("colour", std::string()));
             for (const auto& [from, to] : swaps.items())
-                if (FieldChecker::lower(from) == own) part["colour"] = c.colour(swaps, path + ".partColours", from);
-        }
+                if (FieldChecker::lower(from) == own) coloured["colour"] = c.colour(swaps, path + ".partColours", from);
+        };
+        for (Json& part : file["parts"]) swap(part);
+        if (file.contains("cape") && file["cape"].is_object()) swap(file["cape"]);  // the cape is a part too
     }
     return file;
 }

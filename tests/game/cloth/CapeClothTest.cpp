@@ -277,6 +277,35 @@ TEST_F(CapedModel, ItsFramesAllocateNothingAndMoveTheDrawnSheet) {
     EXPECT_NE(renderer->mesh()->vertices.back().position, before);
 }
 
+// The level list repaints a cape as it repaints the fighter's parts.
+TEST(CapeCloth, ALevelsPartColoursRepaintTheCape) {
+    game_test::registerEveryType();
+    engine::World world({KA_ASSET_DIR, 1});
+    const auto& catalog = game::FighterCatalog::of(world);
+    const Json levels = Json::parse(fighters_test::FighterAssets::shipped("levels.json"), nullptr, true, true);
+    for (int level = 0; level < static_cast<int>(levels["levels"].size()); ++level) {
+        const Json& entry = levels["levels"][static_cast<std::size_t>(level)];
+        const game::FighterEntry* worn = catalog.find(entry["fighter"].get<std::string>());
+        ASSERT_NE(worn, nullptr);
+        const Json fighter = Json::parse(fighters_test::FighterAssets::shipped(worn->folder + "/fighter.json"));
+        if (!fighter.contains("cape") || !entry.contains("partColours")) continue;
+        const std::string own = fighter["cape"]["colour"];
+        if (!entry["partColours"].contains(own)) continue;
+        SCOPED_TRACE("level " + std::to_string(level));
+        engine::Object* model = world.instantiate("FighterModel_Level" + std::to_string(level), glm::vec3(0.f),
+                                                  glm::quat(1.f, 0.f, 0.f, 0.f));
+        ASSERT_NE(model, nullptr);
+        engine::Object* capeObject = model->findChild("Cape");
+        ASSERT_NE(capeObject, nullptr);
+        const glm::vec4 colour = capeObject->component<engine::MeshRenderer>()->material.color;
+        const std::string wanted = entry["partColours"][own];
+        EXPECT_NEAR(colour.r, std::stoi(wanted.substr(1, 2), nullptr, 16) / 255.f, 0.01f) << wanted;
+        EXPECT_NEAR(colour.g, std::stoi(wanted.substr(3, 2), nullptr, 16) / 255.f, 0.01f) << wanted;
+        return;
+    }
+    FAIL() << "no level repaints a caped fighter's cape";
+}
+
 TEST(CapeCloth, ABadCapeIsOneErrorNamingTheFileAndTheField) {
     game_test::registerEveryType();
     struct Bad {
