@@ -25,28 +25,28 @@ bool isObjectKey(const std::string& key) {
 }
 }  // namespace
 
-Object& ObjectBuilder::build(const Json& spec, const std::string& pointer, Object* parent) {
-    return buildAt(spec, pointer, parent, 1);
+Object& ObjectBuilder::build(const Json& desc, const std::string& pointer, Object* parent) {
+    return buildAt(desc, pointer, parent, 1);
 }
 
-Object& ObjectBuilder::buildAt(const Json& spec, const std::string& pointer, Object* parent, int depth) {
-    if (!spec.is_object()) doc_.fail(pointer, "", "expected an object description");
+Object& ObjectBuilder::buildAt(const Json& desc, const std::string& pointer, Object* parent, int depth) {
+    if (!desc.is_object()) doc_.fail(pointer, "", "expected an object description");
     if (depth > kMaxDepth)
         doc_.fail(pointer, "children",
                   "objects nested deeper than " + std::to_string(kMaxDepth) + " levels (children and templates)");
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : desc.items())
         if (!isObjectKey(key)) doc_.fail(pointer + "/" + key, key, "unknown object property");
 
     Object* object = nullptr;
-    if (spec.contains("template")) {
-        object = &placeTemplate(spec, pointer, parent, depth);
+    if (desc.contains("template")) {
+        object = &placeTemplate(desc, pointer, parent, depth);
     } else {
-        object = &world_.buildObject(spec.value("name", std::string("Object")), parent);
-        applyCommon(*object, spec, pointer, false);
+        object = &world_.buildObject(desc.value("name", std::string("Object")), parent);
+        applyCommon(*object, desc, pointer, false);
     }
-    if (spec.contains("components")) readComponents(*object, spec["components"], pointer + "/components");
-    if (spec.contains("children")) {
-        const Json& children = spec["children"];
+    if (desc.contains("components")) readComponents(*object, desc["components"], pointer + "/components");
+    if (desc.contains("children")) {
+        const Json& children = desc["children"];
         if (!children.is_array()) doc_.fail(pointer + "/children", "children", "expected an array of objects");
         for (std::size_t i = 0; i < children.size(); ++i)
             buildAt(children[i], pointer + "/children/" + std::to_string(i), object, depth + 1);
@@ -56,8 +56,8 @@ Object& ObjectBuilder::buildAt(const Json& spec, const std::string& pointer, Obj
 }
 
 // An instance of another template, with this file's name, id, pose and extra children.
-Object& ObjectBuilder::placeTemplate(const Json& spec, const std::string& pointer, Object* parent, int depth) {
-    const Json& nameValue = spec["template"];
+Object& ObjectBuilder::placeTemplate(const Json& desc, const std::string& pointer, Object* parent, int depth) {
+    const Json& nameValue = desc["template"];
     if (!nameValue.is_string()) doc_.fail(pointer + "/template", "template", "expected a template name");
     const std::string name = nameValue.get<std::string>();
     auto source = world_.resources().findTemplate(name);
@@ -65,9 +65,9 @@ Object& ObjectBuilder::placeTemplate(const Json& spec, const std::string& pointe
     if (std::string cycle = cycleThrough(source->document(), name); !cycle.empty())
         doc_.fail(pointer + "/template", "template", "template '" + name + "' includes itself: " + cycle);
     ObjectBuilder inner(world_, source->document(), this, name);
-    Object& object = inner.buildAt(source->rootSpec(), "/root", parent, depth + 1);
+    Object& object = inner.buildAt(source->rootDescription(), "/root", parent, depth + 1);
     inner.resolveReferences();
-    applyCommon(object, spec, pointer, true);
+    applyCommon(object, desc, pointer, true);
     return object;
 }
 
@@ -88,49 +88,49 @@ std::string ObjectBuilder::cycleThrough(const JsonDocument& source, const std::s
     return {};
 }
 
-void ObjectBuilder::applyCommon(Object& object, const Json& spec, const std::string& pointer, bool fromTemplate) {
+void ObjectBuilder::applyCommon(Object& object, const Json& desc, const std::string& pointer, bool fromTemplate) {
     auto stringAt = [&](const char* key) -> std::string {
-        const Json& v = spec[key];
+        const Json& v = desc[key];
         if (!v.is_string()) doc_.fail(pointer + "/" + key, key, "expected a string");
         return v.get<std::string>();
     };
-    if (spec.contains("name")) object.setName(stringAt("name"));
-    if (spec.contains("id")) {
+    if (desc.contains("name")) object.setName(stringAt("name"));
+    if (desc.contains("id")) {
         const std::string id = stringAt("id");
         if (!ids_.emplace(id, &object).second) doc_.fail(pointer + "/id", "id", "the id '" + id + "' is used twice");
     }
-    if (spec.contains("tag")) object.setTag(stringAt("tag"));
-    if (spec.contains("layer")) {
+    if (desc.contains("tag")) object.setTag(stringAt("tag"));
+    if (desc.contains("layer")) {
         const std::string name = stringAt("layer");
         const int index = layerIndex(name);
         if (index < 0) doc_.fail(pointer + "/layer", "layer", "unknown layer '" + name + "'");
         object.setLayer(index);
     }
-    if (spec.contains("active")) {
-        if (!spec["active"].is_boolean()) doc_.fail(pointer + "/active", "active", "expected true or false");
-        object.activeSelf_ = spec["active"].get<bool>();
+    if (desc.contains("active")) {
+        if (!desc["active"].is_boolean()) doc_.fail(pointer + "/active", "active", "expected true or false");
+        object.activeSelf_ = desc["active"].get<bool>();
     }
-    if (spec.contains("persistent")) {
-        if (!spec["persistent"].is_boolean())
+    if (desc.contains("persistent")) {
+        if (!desc["persistent"].is_boolean())
             doc_.fail(pointer + "/persistent", "persistent", "expected true or false");
-        object.persistent_ = spec["persistent"].get<bool>();
+        object.persistent_ = desc["persistent"].get<bool>();
     }
     ReadContext::At at(ctx_, pointer);
     auto readInto = [&](const char* key, auto& value) {
         ReadContext::Scope field(ctx_, key, true);
-        Codec<std::remove_cvref_t<decltype(value)>>::read(spec[key], value, ctx_);
+        Codec<std::remove_cvref_t<decltype(value)>>::read(desc[key], value, ctx_);
     };
-    if (spec.contains("position")) {
+    if (desc.contains("position")) {
         glm::vec3 p = fromTemplate ? object.transform().localPosition() : glm::vec3(0.f);
         readInto("position", p);
         object.transform().setLocalPosition(p);
     }
-    if (spec.contains("rotation")) {
+    if (desc.contains("rotation")) {
         glm::quat r = object.transform().localRotation();
         readInto("rotation", r);
         object.transform().setLocalRotation(r);
     }
-    if (spec.contains("scale")) {
+    if (desc.contains("scale")) {
         glm::vec3 s = object.transform().localScale();
         readInto("scale", s);
         object.transform().setLocalScale(s);
@@ -141,19 +141,19 @@ void ObjectBuilder::readComponents(Object& object, const Json& list, const std::
     if (!list.is_array()) doc_.fail(pointer, "components", "expected an array of components");
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = pointer + "/" + std::to_string(i);
-        const Json& spec = list[i];
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+        const Json& desc = list[i];
+        if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string())
             doc_.fail(at, "type", "a component needs a \"type\" name");
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = desc["type"].get<std::string>();
         const TypeInfo* type = TypeRegistry::global().find(typeName);
         if (!type || !type->canCreate()) doc_.fail(at + "/type", "type", "unknown component type '" + typeName + "'");
         auto component = type->create();
-        if (spec.contains("enabled")) {
-            if (!spec["enabled"].is_boolean()) doc_.fail(at + "/enabled", "enabled", "expected true or false");
-            component->enabled_ = spec["enabled"].get<bool>();
+        if (desc.contains("enabled")) {
+            if (!desc["enabled"].is_boolean()) doc_.fail(at + "/enabled", "enabled", "expected true or false");
+            component->enabled_ = desc["enabled"].get<bool>();
         }
         ReadContext::At scope(ctx_, at);
-        type->readFields(component.get(), spec, ctx_, {"type", "enabled"});
+        type->readFields(component.get(), desc, ctx_, {"type", "enabled"});
         object.addComponent(std::move(component), *type);
     }
 }

@@ -23,7 +23,7 @@ public:
 
     ObjectBuilder(World& world, const JsonDocument& doc);
 
-    Object& build(const Json& spec, const std::string& pointer, Object* parent);
+    Object& build(const Json& desc, const std::string& pointer, Object* parent);
     // Resolves every object reference read so far against the ids of this file.
     void resolveReferences();
 
@@ -31,12 +31,12 @@ private:
     // A builder for a template placed by `outer`.
     ObjectBuilder(World& world, const JsonDocument& doc, const ObjectBuilder* outer, std::string templateName);
 
-    Object& buildAt(const Json& spec, const std::string& pointer, Object* parent, int depth);
-    Object& placeTemplate(const Json& spec, const std::string& pointer, Object* parent, int depth);
+    Object& buildAt(const Json& desc, const std::string& pointer, Object* parent, int depth);
+    Object& placeTemplate(const Json& desc, const std::string& pointer, Object* parent, int depth);
     // "A → B → A" when the template's document is already being built further out, else "".
     std::string cycleThrough(const JsonDocument& source, const std::string& name) const;
     void readComponents(Object& object, const Json& list, const std::string& pointer);
-    void applyCommon(Object& object, const Json& spec, const std::string& pointer, bool fromTemplate);
+    void applyCommon(Object& object, const Json& desc, const std::string& pointer, bool fromTemplate);
 
     World& world_;
     const JsonDocument& doc_;

@@ -12,7 +12,7 @@ public:
     Template(std::string name, JsonDocument doc) : name_(std::move(name)), doc_(std::move(doc)) {}
     const std::string& name() const { return name_; }
     const JsonDocument& document() const { return doc_; }
-    const Json& rootSpec() const { return doc_.root().at("root"); }
+    const Json& rootDescription() const { return doc_.root().at("root"); }
 
 private:
     std::string name_;

@@ -108,7 +108,7 @@ void World::runCreateAndEnable(Object& object) {
 
 Object& World::instantiate(const Template& source, Object* parent) {
     ObjectBuilder builder(*this, source.document());
-    Object& root = builder.build(source.rootSpec(), "/root", nullptr);
+    Object& root = builder.build(source.rootDescription(), "/root", nullptr);
     builder.resolveReferences();
     root.setName(root.name() + "(Clone)");
     if (parent) root.setParent(parent, false);
@@ -119,7 +119,7 @@ Object& World::instantiate(const Template& source, Object* parent) {
 Object& World::instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                            Object* parent) {
     ObjectBuilder builder(*this, source.document());
-    Object& root = builder.build(source.rootSpec(), "/root", nullptr);
+    Object& root = builder.build(source.rootDescription(), "/root", nullptr);
     builder.resolveReferences();
     root.setName(root.name() + "(Clone)");
     if (parent) root.setParent(parent, false);

@@ -36,7 +36,7 @@ bool readBase(engine::Resources& resources, FighterBase& base, std::string& prob
     base.skeleton = skeleton->document().root();
     base.logic = logic->document().root();
     if (audio)
-        for (const auto& comp : audio->rootSpec().value("components", engine::Json::array()))
+        for (const auto& comp : audio->rootDescription().value("components", engine::Json::array()))
             for (const auto& sound : comp.value("AudioList", engine::Json::array()))
                 if (sound.contains("name") && sound["name"].is_string()) base.sounds.insert(sound["name"].get<std::string>());
     return true;

@@ -42,14 +42,14 @@ Json reenter(Json t) {
     return t;
 }
 
-struct StateSpec {
+struct StateDesc {
     std::string name, clip;
     bool loop = false;
     Json transitions = Json::array();
     bool notifyOnExit = false;
 };
 
-Json state(const StateSpec& s) {
+Json state(const StateDesc& s) {
     Json j{{"name", s.name}, {"clip", s.clip}};
     if (s.loop) j["loop"] = true;
     if (s.notifyOnExit)
