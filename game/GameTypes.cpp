@@ -1,5 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+
 #include "game/ads/AdsTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/FighterCatalog.h"
@@ -33,6 +39,15 @@ void registerGameTypes() {
     registerDecorTypes();
     // Fighters are data folders; their templates are made on first use.
     FighterCatalog::installAsTemplateSource();
+}
+
+void registerEveryType() {
+    engine::registerPhysicsTypes();
+    engine::registerAnimationTypes();
+    engine::registerAudioTypes();
+    engine::registerRenderTypes();
+    engine::registerUiTypes();
+    registerGameTypes();
 }
 
 }  // namespace game

@@ -38,12 +38,7 @@
 namespace knockout {
 
 void Runtime::registerAllTypes() {
-    engine::registerPhysicsTypes();
-    engine::registerAnimationTypes();
-    engine::registerAudioTypes();
-    engine::registerRenderTypes();
-    engine::registerUiTypes();
-    game::registerGameTypes();
+    game::registerEveryType();
 }
 
 std::filesystem::path Runtime::shippedAssets() { return KA_DEFAULT_ASSET_DIR; }

@@ -69,12 +69,7 @@ struct Fight {
 
 void registerOnce() {
     static const bool done = [] {
-        engine::registerPhysicsTypes();
-        engine::registerAnimationTypes();
-        engine::registerAudioTypes();
-        engine::registerRenderTypes();
-        engine::registerUiTypes();
-        game::registerGameTypes();
+        game::registerEveryType();
         return true;
     }();
     (void)done;

@@ -40,12 +40,7 @@ engine::Object* findBelow(engine::Object& parent, const std::string& name) {
 }  // namespace
 
 void registerEveryType() {
-    engine::registerPhysicsTypes();
-    engine::registerAnimationTypes();
-    engine::registerAudioTypes();
-    engine::registerRenderTypes();
-    engine::registerUiTypes();
-    game::registerGameTypes();
+    game::registerEveryType();
 }
 
 GameWorld::GameWorld(const GameWorldBuilder& setup)
