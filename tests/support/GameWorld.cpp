@@ -37,6 +37,11 @@ engine::Object* findBelow(engine::Object& parent, const std::string& name) {
     return nullptr;
 }
 
+void queueTouch(engine::InputSystem* input, engine::InputEvent::Type type, glm::vec2 at, int finger) {
+    if (!input) throw std::logic_error("touches need a world built with input()");
+    input->queue(engine::InputEvent::pointer(type, finger, at, engine::InputDevice::Touch));
+}
+
 }  // namespace
 
 void registerEveryType() {
@@ -118,12 +123,27 @@ void GameWorld::play(const std::string& script) {
     input->playScript(engine::InputScript::parse(script, "test script"));
 }
 
+void GameWorld::key(bool down, int code) {
+    if (!input) throw std::logic_error("key() needs a world built with input()");
+    input->queue(engine::InputEvent::key(down, code, engine::InputDevice::Keyboard));
+}
+
+void GameWorld::touchDown(glm::vec2 at, int finger) { queueTouch(input, engine::InputEvent::Type::PointerDown, at, finger); }
+void GameWorld::touchMove(glm::vec2 at, int finger) { queueTouch(input, engine::InputEvent::Type::PointerMove, at, finger); }
+void GameWorld::touchUp(glm::vec2 at, int finger) { queueTouch(input, engine::InputEvent::Type::PointerUp, at, finger); }
+
 void GameWorld::touch(glm::vec2 at) {
-    if (!input) throw std::logic_error("touch() needs a world built with input()");
-    input->queue(engine::InputEvent::pointer(engine::InputEvent::Type::PointerDown, 1, at, engine::InputDevice::Touch));
+    touchDown(at);
     frame();
-    input->queue(engine::InputEvent::pointer(engine::InputEvent::Type::PointerUp, 1, at, engine::InputDevice::Touch));
+    touchUp(at);
     frame();
+}
+
+glm::vec2 GameWorld::centreOf(const std::string& name) {
+    if (!ui) throw std::logic_error("centreOf() needs a world built with ui()");
+    const auto target = engine::UiSystem::locate(world, name);
+    if (!target) throw std::runtime_error("no UI object \"" + name + "\" shows on screen");
+    return target->centre;
 }
 
 void GameWorld::press(game::INPUTACTION action) { game::InputManager::CombatInputEvent(action); }

@@ -70,8 +70,18 @@ public:
     // --- input ---
     // An input script (see InputScript), played from the next frame; needs input().
     void play(const std::string& script);
-    // A touch down at `at` (window pixels), a frame, its release, a frame; needs input().
+    // A key of the keyboard going down or up, as the next frame reads it; needs input().
+    void key(bool down, int code);
+    // One finger's touch going down, moving or lifting at `at` (window pixels), as the next
+    // frame reads it; needs input().
+    void touchDown(glm::vec2 at, int finger = 1);
+    void touchMove(glm::vec2 at, int finger = 1);
+    void touchUp(glm::vec2 at, int finger = 1);
+    // A touch down at `at`, a frame, its release, a frame.
     void touch(glm::vec2 at);
+    // Window pixels of the centre of the UI object of that name where it shows on screen;
+    // throws when it does not show (needs ui()).
+    glm::vec2 centreOf(const std::string& name);
     // A combat button as the on-screen controls send it.
     static void press(game::INPUTACTION action);
 

@@ -92,17 +92,23 @@ struct FighterWorld : game_test::GameWorld {
     game::UnitAnimator* model = nullptr;
     FakeRegistry registry;
 
+    // What every fighter test's world is made of; a test may ask for more of it.
+    static game_test::GameWorldBuilder arena() {
+        return game_test::GameWorldBuilder()
+            .assets(kFixtureAssets)
+            .seed(7)
+            .onlyTypes(registerFighterTestTypes)
+            .physics()
+            .animation()
+            .inputManager();
+    }
+
     // The fighter stands at `at`, facing Right (world -x); `configure` sets fields before its
     // components start.
     explicit FighterWorld(glm::vec3 at = glm::vec3(0.f),
-                          const std::function<void(engine::Object&)>& configure = {})
-        : GameWorld(game_test::GameWorldBuilder()
-                        .assets(kFixtureAssets)
-                        .seed(7)
-                        .onlyTypes(registerFighterTestTypes)
-                        .physics()
-                        .animation()
-                        .inputManager()) {
+                          const std::function<void(engine::Object&)>& configure = {},
+                          const game_test::GameWorldBuilder& setup = arena())
+        : GameWorld(setup) {
         game::IOpponentRegistry::install(&registry);
         fighter = &spawn("TestFighter", at);
         movement = fighter->component<game::PlayerMovement>();

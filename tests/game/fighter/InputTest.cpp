@@ -2,20 +2,15 @@
 #include <cmath>
 
 #include "FighterWorld.h"
-#include "engine/core/Screen.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Template.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/UiCanvas.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
-#include "game/core/UIButtonold.h"
 #include "game/core/UIJoystick.h"
 
 using namespace fighter_test;
-using engine::InputDevice;
-using engine::InputEvent;
 namespace key = engine::key;
 
 namespace {
@@ -38,46 +33,25 @@ struct Listener {
     }
 };
 
-// Input and UI on a headless world (1280 x 720, one pixel per UI unit).
-struct Devices {
-    engine::World& world;
-    engine::Screen& screen = world.emplace<engine::Screen>();
-    engine::InputSystem& input = [this]() -> engine::InputSystem& {
-        engine::registerUiTypes();
-        return world.emplace<engine::InputSystem>();
-    }();
-    engine::UiSystem& ui = world.emplace<engine::UiSystem>(world);
+// Input and UI on a headless world of the test fighter's assets (1280 x 720, one pixel per UI unit).
+game_test::GameWorldBuilder devices() {
+    return game_test::GameWorldBuilder().assets(kFixtureAssets).seed(3).screen().input().ui();
+}
 
-    void key(bool press, int code) { input.queue(InputEvent::key(press, code, InputDevice::Keyboard)); }
-    void pointer(InputEvent::Type type, glm::vec2 at, int id = 1) {
-        input.queue(InputEvent::pointer(type, id, at, InputDevice::Touch));
-    }
-    // Window pixels of a UI object found by name on screen.
-    glm::vec2 centreOf(std::string_view name) {
-        auto target = engine::UiSystem::locate(world, name);
-        EXPECT_TRUE(target.has_value()) << name;
-        return target ? target->centre : glm::vec2(-1.f);
-    }
-};
-
-struct KeyWorld {
-    engine::World world{{kFixtureAssets, 3}};
-    Devices devices{world};
-    game::InputManager& manager = [this]() -> game::InputManager& {
-        game::registerFighterTypes();
-        return world.createObject("InputManager").addComponent<game::InputManager>();
-    }();
+struct KeyWorld : game_test::GameWorld {
+    game::InputManager& manager = *world.findObject("InputManager")->component<game::InputManager>();
     Listener heard;
 
-    KeyWorld() {
-        world.runFrame(kFrame);
+    KeyWorld() : GameWorld(devices().inputManager()) {
+        frame();
         // The manager switches the keys off when it starts; these tests switch them back on.
         manager.UseKeyboardInput = true;
         heard.clear();
     }
-    void frame() {
+    // One frame, and only what it raised heard.
+    void heardFrame() {
         heard.clear();
-        world.runFrame(kFrame);
+        frame();
     }
 };
 
@@ -91,8 +65,8 @@ class KeyboardDirection : public ::testing::TestWithParam<HeldKeys> {};
 
 TEST_P(KeyboardDirection, ReachesSubscribersRawThenNormalised) {
     KeyWorld w;
-    for (int k : GetParam().keys) w.devices.key(true, k);
-    w.frame();
+    for (int k : GetParam().keys) w.key(true, k);
+    w.heardFrame();
     const glm::vec2 raw = GetParam().raw;
     ASSERT_EQ(w.heard.moves.size(), 2u);
     EXPECT_EQ(w.heard.moves[0], raw);
@@ -112,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Input, ADiagonalKeyPressArrivesAtLengthRootTwoAndAtLengthOneInOneFrame) {
     KeyWorld w;
-    w.devices.key(true, key::Up);
-    w.devices.key(true, key::Left);
-    w.frame();
+    w.key(true, key::Up);
+    w.key(true, key::Left);
+    w.heardFrame();
     ASSERT_EQ(w.heard.moves.size(), 2u);
     EXPECT_NEAR(glm::length(w.heard.moves[0]), std::sqrt(2.f), 1e-6f);
     EXPECT_NEAR(glm::length(w.heard.moves[1]), 1.f, 1e-6f);
@@ -122,17 +96,17 @@ TEST(Input, ADiagonalKeyPressArrivesAtLengthRootTwoAndAtLengthOneInOneFrame) {
 
 TEST(Input, KeysRaiseOneActionPerPressAndHoldTheDefendFlag) {
     KeyWorld w;
-    w.devices.key(true, 'z');
-    w.devices.key(true, 'x');
-    w.devices.key(true, ' ');
-    w.devices.key(true, 'c');
-    w.frame();
+    w.key(true, 'z');
+    w.key(true, 'x');
+    w.key(true, ' ');
+    w.key(true, 'c');
+    w.heardFrame();
     EXPECT_EQ(w.heard.actions, (std::vector<INPUTACTION>{INPUTACTION::PUNCH, INPUTACTION::KICK, INPUTACTION::JUMP}));
     EXPECT_TRUE(game::InputManager::isDefendKeyDown());
-    w.frame();  // held, not pressed again
+    w.heardFrame();  // held, not pressed again
     EXPECT_TRUE(w.heard.actions.empty());
-    w.devices.key(false, 'c');
-    w.frame();
+    w.key(false, 'c');
+    w.heardFrame();
     EXPECT_FALSE(game::InputManager::isDefendKeyDown());
     // Nothing held: the zero direction still reaches subscribers every frame.
     ASSERT_EQ(w.heard.moves.size(), 2u);
@@ -140,12 +114,11 @@ TEST(Input, KeysRaiseOneActionPerPressAndHoldTheDefendFlag) {
 }
 
 TEST(Input, TheGameRunsOnTheOnScreenControlsWhateverTheTemplateSays) {
-    engine::World world{{kFixtureAssets, 3}};
-    game::registerFighterTypes();
-    auto& manager = world.createObject("InputManager").addComponent<game::InputManager>();
+    game_test::GameWorld w(game_test::GameWorldBuilder().assets(kFixtureAssets).seed(3).inputManager());
+    auto& manager = *w.world.findObject("InputManager")->component<game::InputManager>();
     manager.UseKeyboardInput = manager.UseJoypadInput = true;
     manager.UseTouchScreenInput = false;
-    world.runFrame(kFrame);
+    w.frame();
     EXPECT_TRUE(manager.UseTouchScreenInput);
     EXPECT_FALSE(manager.UseKeyboardInput);
     EXPECT_FALSE(manager.UseJoypadInput);
@@ -154,7 +127,6 @@ TEST(Input, TheGameRunsOnTheOnScreenControlsWhateverTheTemplateSays) {
 // The shipped controls screen, from the game's own assets, on a canvas of its own.
 struct Controls {
     engine::World& world;
-    Devices devices{world};
     engine::Object& canvas = [this]() -> engine::Object& {
         engine::Object& o = world.createObject("Canvas");
         o.addComponent<engine::UiCanvas>();
@@ -172,6 +144,14 @@ struct Controls {
     glm::vec2 knob() const { return stick.handle->position; }
 };
 
+// The controls on a world of the devices, with the game's input manager unless the test
+// leaves it out.
+struct ControlsWorld : game_test::GameWorld {
+    explicit ControlsWorld(const game_test::GameWorldBuilder& setup = devices().inputManager()) : GameWorld(setup) {}
+    Controls controls{world};
+    game::InputManager* manager() { return world.findObject("InputManager")->component<game::InputManager>(); }
+};
+
 }  // namespace
 
 struct Deflection {
@@ -182,21 +162,20 @@ struct Deflection {
 class StickDeflection : public ::testing::TestWithParam<Deflection> {};
 
 TEST_P(StickDeflection, AnyDeflectionGivesADirectionOfLengthOne) {
-    engine::World world{{kFixtureAssets, 3}};
-    game::registerFighterTypes();
-    auto& manager = world.createObject("InputManager").addComponent<game::InputManager>();
-    Controls c{world};
-    world.runFrame(kFrame);
-    const glm::vec2 centre = c.devices.centreOf("Joystick");
-    c.devices.pointer(InputEvent::Type::PointerDown, centre);
-    world.runFrame(kFrame);
-    c.devices.pointer(InputEvent::Type::PointerMove, centre + GetParam().pixels);
-    world.runFrame(kFrame);
+    ControlsWorld w;
+    const Controls& c = w.controls;
+    w.frame();
+    const glm::vec2 centre = w.centreOf("Joystick");
+    w.touchDown(centre);
+    w.frame();
+    w.touchMove(centre + GetParam().pixels);
+    w.frame();
     const glm::vec2 p = GetParam().pixels;
     const glm::vec2 expected = glm::normalize(glm::vec2(p.x, -p.y));  // UI units point up
-    EXPECT_NEAR(glm::length(manager.dir), 1.f, 1e-5f);
-    EXPECT_NEAR(manager.dir.x, expected.x, 1e-4f);
-    EXPECT_NEAR(manager.dir.y, expected.y, 1e-4f);
+    const glm::vec2 dir = w.manager()->dir;
+    EXPECT_NEAR(glm::length(dir), 1.f, 1e-5f);
+    EXPECT_NEAR(dir.x, expected.x, 1e-4f);
+    EXPECT_NEAR(dir.y, expected.y, 1e-4f);
     // The knob follows the thumb, but no further than the stick's radius.
     EXPECT_NEAR(glm::length(c.knob()), std::min(glm::length(p), c.stick.radius), 1e-3f);
     EXPECT_NEAR(glm::length(c.stick.Coordinates()), std::min(glm::length(p) / c.stick.radius, 1.f), 1e-4f);
@@ -209,18 +188,18 @@ INSTANTIATE_TEST_SUITE_P(Input, StickDeflection,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Input, ReleasingTheStickStopsTheFighterInTheSameFrame) {
-    FighterWorld w;
+    FighterWorld w({}, {}, FighterWorld::arena().alsoTypes(engine::registerUiTypes).screen().input().ui());
     Controls c{w.world};
     w.frames(1);
-    const glm::vec2 centre = c.devices.centreOf("Joystick");
-    c.devices.pointer(InputEvent::Type::PointerDown, centre);
+    const glm::vec2 centre = w.centreOf("Joystick");
+    w.touchDown(centre);
     w.frames(1);
-    c.devices.pointer(InputEvent::Type::PointerMove, centre + glm::vec2(30.f, 0.f));
+    w.touchMove(centre + glm::vec2(30.f, 0.f));
     w.seconds(0.5);
     ASSERT_LT(w.position().x, -0.5f);  // walking towards screen right
     ASSERT_NEAR(w.movement->fixedVelocity.x, -3.f, 1e-4f);
 
-    c.devices.pointer(InputEvent::Type::PointerUp, centre + glm::vec2(30.f, 0.f));
+    w.touchUp(centre + glm::vec2(30.f, 0.f));
     w.frames(1);
     EXPECT_EQ(w.movement->inputDirection, glm::vec2(0.f));
     EXPECT_EQ(w.movement->fixedVelocity.x, 0.f);
@@ -238,21 +217,19 @@ struct ButtonCase {
 class ControlButton : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(ControlButton, PressRaisesItsActionAndOnlyDefendHoldsTheFlag) {
-    engine::World world{{kFixtureAssets, 3}};
-    game::registerFighterTypes();
-    Controls c{world};
+    ControlsWorld w(devices());
     Listener heard;
-    world.runFrame(kFrame);
-    const glm::vec2 at = c.devices.centreOf(GetParam().name);
+    w.frame();
+    const glm::vec2 at = w.centreOf(GetParam().name);
     heard.clear();
-    c.devices.pointer(InputEvent::Type::PointerDown, at, 2);
-    world.runFrame(kFrame);
+    w.touchDown(at, 2);
+    w.frame();
     EXPECT_EQ(heard.actions, std::vector<INPUTACTION>{GetParam().action});
     EXPECT_EQ(game::InputManager::isDefendKeyDown(), GetParam().defends);
-    world.runFrame(kFrame);
+    w.frame();
     EXPECT_EQ(heard.actions.size(), 1u);  // one action per press
-    c.devices.pointer(InputEvent::Type::PointerUp, at, 2);
-    world.runFrame(kFrame);
+    w.touchUp(at, 2);
+    w.frame();
     EXPECT_FALSE(game::InputManager::isDefendKeyDown());
     for (std::size_t i = 1; i < heard.actions.size(); ++i) EXPECT_EQ(heard.actions[i], INPUTACTION::NONE);
 }
@@ -265,58 +242,48 @@ INSTANTIATE_TEST_SUITE_P(Input, ControlButton,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Input, AThumbOnTheStickAndOneOnAButtonWorkTogether) {
-    engine::World world{{kFixtureAssets, 3}};
-    game::registerFighterTypes();
-    auto& manager = world.createObject("InputManager").addComponent<game::InputManager>();
-    Controls c{world};
-    Listener heard;
-    world.runFrame(kFrame);
-    const glm::vec2 stick = c.devices.centreOf("Joystick");
-    c.devices.pointer(InputEvent::Type::PointerDown, stick, 1);
-    world.runFrame(kFrame);
-    c.devices.pointer(InputEvent::Type::PointerMove, stick + glm::vec2(-25.f, 0.f), 1);
-    c.devices.pointer(InputEvent::Type::PointerDown, c.devices.centreOf("DefendButton"), 2);
-    world.runFrame(kFrame);
-    EXPECT_EQ(manager.dir, glm::vec2(-1.f, 0.f));
+    ControlsWorld w;
+    w.frame();
+    const glm::vec2 stick = w.centreOf("Joystick");
+    w.touchDown(stick, 1);
+    w.frame();
+    w.touchMove(stick + glm::vec2(-25.f, 0.f), 1);
+    w.touchDown(w.centreOf("DefendButton"), 2);
+    w.frame();
+    EXPECT_EQ(w.manager()->dir, glm::vec2(-1.f, 0.f));
     EXPECT_TRUE(game::InputManager::isDefendKeyDown());
     // The controls are hidden with the thumb still on defend: the guard drops.
-    c.screen.setActive(false);
+    w.controls.screen.setActive(false);
     EXPECT_FALSE(game::InputManager::isDefendKeyDown());
 }
 
 TEST(Input, TheControlsSitLowLeftAndLowRightAtThumbSize) {
-    engine::World world{{kFixtureAssets, 3}};
-    game::registerFighterTypes();
-    Controls c{world};
-    world.runFrame(kFrame);
-    const glm::vec2 stick = c.devices.centreOf("Joystick");
+    ControlsWorld w(devices());
+    w.frame();
+    const glm::vec2 stick = w.centreOf("Joystick");
     EXPECT_LT(stick.x, 1280.f * 0.3f);
     EXPECT_GT(stick.y, 720.f * 0.6f);
     for (const char* name : {"PunchButton", "KickButton", "JumpButton", "DefendButton"}) {
-        const glm::vec2 at = c.devices.centreOf(name);
+        const glm::vec2 at = w.centreOf(name);
         EXPECT_GT(at.x, 1280.f * 0.65f) << name;
         EXPECT_GT(at.y, 720.f * 0.5f) << name;
         // At least about 9 mm on a 6-inch phone held sideways: 90 of 720 units high.
-        const auto* rect = world.findObject(name)->component<engine::UiRect>();
+        const auto* rect = w.world.findObject(name)->component<engine::UiRect>();
         EXPECT_GE(std::min(rect->unitSize().x, rect->unitSize().y), 90.f) << name;
     }
 }
 
 TEST(Input, TheStickSteersTheNewInputManagerAfterTheSceneRestarts) {
-    engine::World world{{kFixtureAssets, 3}};
-    game::registerFighterTypes();
-    engine::Object& first = world.createObject("InputManager");
-    first.addComponent<game::InputManager>();
-    Controls c{world};  // the fight UI, which outlives the scene
-    world.runFrame(kFrame);
-    world.destroy(first);
-    world.runFrame(kFrame);
-    auto& second = world.createObject("InputManager").addComponent<game::InputManager>();
-    world.runFrame(kFrame);
-    const glm::vec2 centre = c.devices.centreOf("Joystick");
-    c.devices.pointer(InputEvent::Type::PointerDown, centre);
-    world.runFrame(kFrame);
-    c.devices.pointer(InputEvent::Type::PointerMove, centre + glm::vec2(0.f, 30.f));
-    world.runFrame(kFrame);
+    ControlsWorld w;  // the fight UI, which outlives the scene
+    w.frame();
+    w.world.destroy(*w.world.findObject("InputManager"));
+    w.frame();
+    auto& second = w.world.createObject("InputManager").addComponent<game::InputManager>();
+    w.frame();
+    const glm::vec2 centre = w.centreOf("Joystick");
+    w.touchDown(centre);
+    w.frame();
+    w.touchMove(centre + glm::vec2(0.f, 30.f));
+    w.frame();
     EXPECT_EQ(second.dir, glm::vec2(0.f, -1.f));
 }
