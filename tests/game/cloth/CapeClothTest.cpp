@@ -279,8 +279,8 @@ TEST_F(CapedModel, ItsFramesAllocateNothingAndMoveTheDrawnSheet) {
 
 // The level list repaints a cape as it repaints the fighter's parts.
 TEST(CapeCloth, ALevelsPartColoursRepaintTheCape) {
-    game_test::registerEveryType();
-    engine::World world({KA_ASSET_DIR, 1});
+    game_test::GameWorld game;
+    engine::World& world = game.world;
     const auto& catalog = game::FighterCatalog::of(world);
     const Json levels = Json::parse(fighters_test::FighterAssets::shipped("levels.json"), nullptr, true, true);
     for (int level = 0; level < static_cast<int>(levels["levels"].size()); ++level) {
@@ -307,7 +307,6 @@ TEST(CapeCloth, ALevelsPartColoursRepaintTheCape) {
 }
 
 TEST(CapeCloth, ABadCapeIsOneErrorNamingTheFileAndTheField) {
-    game_test::registerEveryType();
     struct Bad {
         const char* what;
         std::function<void(Json&)> change;
@@ -330,7 +329,8 @@ TEST(CapeCloth, ABadCapeIsOneErrorNamingTheFileAndTheField) {
         bad.change(file["cape"]);
         assets.write("Intruder", file.dump());
         engine::LogCapture log;
-        engine::World world({assets.root(), 1});
+        game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
+        engine::World& world = game.world;
         const auto& catalog = game::FighterCatalog::of(world);
         ASSERT_EQ(catalog.errors().size(), 1u);
         const std::string& error = catalog.errors().front();

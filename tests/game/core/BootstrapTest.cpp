@@ -111,12 +111,16 @@ TEST_F(BootstrapTest, ShowsTheStartScreenThroughTheScreenManager) {
 }
 
 TEST_F(BootstrapTest, MissingOrMistypedSettingsLeaveTimeAlone) {
-    World bare({std::string(KA_TEST_FIXTURES) + "/core/assets", 1});
-    bare.time().setScale(0.25f);
-    Object& o = bare.createObject("LevelInit");
+    // A second world, of assets without settings, beside the fixture's.
+    game_test::GameWorld bare(game_test::GameWorldBuilder()
+                                  .assets(std::string(KA_TEST_FIXTURES) + "/core/assets")
+                                  .onlyTypes(registerBootstrapTypes)
+                                  .keepRunState());
+    bare.world.time().setScale(0.25f);
+    Object& o = bare.world.createObject("LevelInit");
     auto& init = o.addComponent<LevelInit_SH12>();
     EXPECT_FALSE(init.settings);
-    EXPECT_FLOAT_EQ(bare.time().scale(), 0.25f);
+    EXPECT_FLOAT_EQ(bare.world.time().scale(), 0.25f);
     LogCapture log;
     EXPECT_FALSE(world.resources().findData<game::GameSettings>("NotSettings"));
     EXPECT_TRUE(log.containsPart("is of type 'SomethingElse'"));

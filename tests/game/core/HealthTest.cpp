@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/Health_agwrhone.h"
+#include "tests/support/GameWorld.h"
 
 using namespace engine;
 using game::Health_agwrhone;
@@ -24,10 +25,14 @@ struct Change {
     Object* object;
 };
 
+// The fighting core's types and the counter.
+void registerHealthTestTypes() {
+    game::registerCoreTypes();
+    ENGINE_REGISTER(TypeRegistry::global(), DeathCounter);
+}
+
 struct HealthTest : ::testing::Test {
     void SetUp() override {
-        game::registerCoreTypes();
-        ENGINE_REGISTER(TypeRegistry::global(), DeathCounter);
         token = Health_agwrhone::onHealthChange.subscribe([this](float p, Object* o) { changes.push_back({p, o}); });
     }
     void TearDown() override { Health_agwrhone::onHealthChange.unsubscribe(token); }
@@ -40,7 +45,8 @@ struct HealthTest : ::testing::Test {
         return h;
     }
 
-    World world{{KA_ASSET_DIR, 1}};
+    game_test::GameWorld game{game_test::GameWorldBuilder().onlyTypes(registerHealthTestTypes)};
+    World& world = game.world;
     std::vector<Change> changes;
     Health_agwrhone::OnHealthChange::Token token = 0;
 };

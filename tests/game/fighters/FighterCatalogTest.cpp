@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "game/core/FighterCatalog.h"
 #include "game/core/GlobalPlayerData.h"
+#include "game/core/Health_agwrhone.h"
 #include "game/core/PlayerCombat.h"
 #include "game/core/PlayerSpawn_sh12.h"
 #include "game/opponents/EnemyAI.h"
@@ -20,7 +21,7 @@
 #include "game/shell/CharSelection_myown.h"
 #include "game/core/PlayerMovement.h"
 #include "tests/game/fighters/FighterAssets.h"
-#include "tests/game/match/MatchWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace fighters_test {
 namespace {
@@ -34,8 +35,8 @@ std::vector<std::string> ids(const std::vector<const game::FighterEntry*>& list)
 }
 
 TEST(FighterCatalog, ShippedFoldersMakeBothRostersInTheirOrder) {
-    match_test::registerAllTypes();
-    engine::World world({KA_ASSET_DIR, 1});
+    game_test::GameWorld game;
+    engine::World& world = game.world;
     const auto& catalog = game::FighterCatalog::of(world);
     EXPECT_TRUE(catalog.errors().empty()) << catalog.errors().front();
     EXPECT_EQ(ids(catalog.roster("Superheros")),
@@ -84,13 +85,13 @@ std::vector<BadFile> badFiles() {
 }
 
 TEST(FighterCatalog, ABadFileIsOneErrorNamingFileAndFieldAndTheRestStayPlayable) {
-    match_test::registerAllTypes();
     for (const BadFile& bad : badFiles()) {
         SCOPED_TRACE(bad.what);
         FighterAssets assets;
         assets.write(bad.folder, bad.text);
         engine::LogCapture log;
-        engine::World world({assets.root(), 1});
+        game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
+        engine::World& world = game.world;
         const auto& catalog = game::FighterCatalog::of(world);
         ASSERT_EQ(catalog.errors().size(), 1u);
         const std::string& error = catalog.errors().front();
@@ -107,13 +108,13 @@ TEST(FighterCatalog, ABadFileIsOneErrorNamingFileAndFieldAndTheRestStayPlayable)
 // The level list: an opponent naming a fighter that is not there is refused alone, and its
 // settings reach the opponent's AI.
 TEST(LevelList, AnEntryNamingNoFighterIsOneErrorAndTheOtherLevelsStay) {
-    match_test::registerAllTypes();
     FighterAssets assets;
     Json levels = Json::parse(FighterAssets::shipped("levels.json"), nullptr, true, true);
     levels["levels"][2]["fighter"] = "Nobody";
     levels["levels"][3]["damageScale"] = 2.0;
     assets.writeLevels(levels.dump());
-    engine::World world({assets.root(), 1});
+    game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
+    engine::World& world = game.world;
     const auto& catalog = game::FighterCatalog::of(world);
     ASSERT_EQ(catalog.errors().size(), 1u);
     EXPECT_NE(catalog.errors().front().find("fighters/levels.json: field 'levels[2].fighter'"), std::string::npos)

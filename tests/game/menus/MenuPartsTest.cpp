@@ -1,8 +1,6 @@
-// Menu components in small worlds built here: the links the main menu and the consent popup
+// Menu components in small test worlds: the links the main menu and the consent popup
 // open, and moving the fighter choice with directions.
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +10,6 @@
 #include <string>
 #include <thread>
 
-#include "apps/knockout/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -24,18 +21,11 @@
 #include "game/shell/CharSelection_myown.h"
 #include "game/shell/MainMenu_ZA12.h"
 #include "game/shell/PPSCRIPT.h"
+#include "tests/support/GameWorld.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-fs::path scratch(const std::string& what) {
-    static int counter = 0;
-    auto dir = fs::temp_directory_path() / ("ka-menuparts-" + std::to_string(::getpid()) + "-" + what + "-" +
-                                            std::to_string(counter++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 std::optional<std::string> waitForFile(const fs::path& file, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -94,13 +84,14 @@ TEST(MenuLinks, OnlyAllowedLinksOpenAndEachAsTheHandlersOneArgument) {
         {"rating keeps the identifier one value", "BundleIdentifier", "com.x&referrer=evil id", "FeedBack",
          "market://details?id=com.x%26referrer%3Devil%20id", "opening link"},
     };
-    knockout::Runtime::registerAllTypes();
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = scratch("links");
-        engine::World world({KA_ASSET_DIR, 1});
-        auto& prefs = world.emplace<engine::PreferenceStore>(dir / "data");
-        prefs.setString(c.key, c.stored);
+        const game_test::ScratchFolder handlerDir("ka-menu-links");
+        const fs::path& dir = handlerDir.path();
+        fs::create_directories(dir);
+        game_test::GameWorld game(game_test::GameWorldBuilder().preferences());
+        engine::World& world = game.world;
+        game.prefs->setString(c.key, c.stored);
         engine::installPlatform(world, {.headless = true, .linkOpener = writeHandler(dir).string()});
         engine::Object& screen = world.createObject("Menu");
         auto& menu = screen.addComponent<game::MainMenu_ZA12>();
@@ -119,7 +110,6 @@ TEST(MenuLinks, OnlyAllowedLinksOpenAndEachAsTheHandlersOneArgument) {
             EXPECT_FALSE(got.has_value()) << "nothing was started";
         }
         EXPECT_FALSE(fs::exists("pwned")) << "no shell ran the link";
-        fs::remove_all(dir);
     }
 }
 
@@ -141,11 +131,10 @@ TEST(CharacterChoice, KeyboardPlayPicksTheFirstPortraitAndEachPressMovesOne) {
         {"right then left", {1.f, 0.f, -1.f}, 0},
         {"a pushed stick counts as held", {0.4f, 0.9f, 0.f, -0.3f}, 0},
     };
-    knockout::Runtime::registerAllTypes();
     for (const DirectionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        game::GlobalPlayerData::Player1Prefab = {};
-        engine::World world({KA_ASSET_DIR, 1});
+        game_test::GameWorld game;  // a new run: no fighter chosen yet
+        engine::World& world = game.world;
         engine::Object& screen = world.createObject("Screen");
         screen.setActive(false);
         screen.addComponent<game::CharSelection_myown>();
@@ -169,7 +158,6 @@ TEST(CharacterChoice, KeyboardPlayPicksTheFirstPortraitAndEachPressMovesOne) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(portraits[static_cast<std::size_t>(i)]->Selected, i == c.selected) << i;
         EXPECT_EQ(game::GlobalPlayerData::Player1Prefab.name(), fighters[c.selected]);
     }
-    game::GlobalPlayerData::Player1Prefab = {};
 }
 
 }  // namespace

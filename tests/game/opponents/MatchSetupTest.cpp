@@ -1,7 +1,5 @@
 // The one-on-one match: the level's opponent from "level_number", and both fighters held for
 // the first five seconds.
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PlayerMovement.h"
@@ -15,12 +13,6 @@ using namespace game;
 using game::test::OpponentWorld;
 
 namespace {
-
-std::filesystem::path freshDataDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ka_opponents_" + name);
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 // The opponent spawn point of a fight scene, its fields set as the scene sets them.
 Opponents_EG12& spawnPoint(OpponentWorld& w, glm::vec3 at) {
@@ -44,9 +36,8 @@ TEST(MatchSetup, CreatesTheOpponentOfTheStoredLevelAtTheSpawnPoint) {
     };
     const Case cases[] = {{-1, "TestOpponent", false}, {0, "TestOpponent", false}, {4, "Boss", false}, {7, "Boss", true}};
     for (const Case& c : cases) {
-        OpponentWorld w;
-        auto& prefs = w.world.emplace<engine::PreferenceStore>(freshDataDir("level" + std::to_string(c.level)));
-        if (c.level >= 0) prefs.setInt(prefkeys::LevelNumber, c.level);
+        OpponentWorld w(OpponentWorld::setup().preferences());
+        if (c.level >= 0) w.prefs->setInt(prefkeys::LevelNumber, c.level);
         engine::LogCapture log;
         Opponents_EG12& spawn = spawnPoint(w, {-3.f, 0.f, 0.5f});
         ASSERT_TRUE(Opponents_EG12::Opponent) << c.level;
@@ -59,8 +50,7 @@ TEST(MatchSetup, CreatesTheOpponentOfTheStoredLevelAtTheSpawnPoint) {
 }
 
 TEST(MatchSetup, BothFightersAreHeldForFiveSecondsThenReleased) {
-    OpponentWorld w;
-    w.world.emplace<engine::PreferenceStore>(freshDataDir("hold"));
+    OpponentWorld w(OpponentWorld::setup().preferences());
     engine::Object& player = w.makePlayer({-2.f, 0.f, 0.f});
     player.setActive(false);
     auto& movement = player.addComponent<PlayerMovement>();

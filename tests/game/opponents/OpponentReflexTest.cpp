@@ -160,8 +160,8 @@ TEST(StringBreaker, TheKindOfABlowIsItsNameWithoutTheStepNumber) {
 // Each level's numbers reach its opponent's reflexes; a level that leaves them out keeps the
 // shared template's, which never counter and never break free.
 TEST(OpponentReflexes, EachLevelsNumbersReachItsOpponent) {
-    test::registerTestTypes();
-    engine::World world({KA_ASSET_DIR, 1});
+    game_test::GameWorld game;
+    engine::World& world = game.world;
     FighterCatalog::of(world);
     const engine::JsonDocument doc = engine::JsonDocument::load(std::string(KA_ASSET_DIR) + "/fighters/levels.json",
                                                                 "fighters/levels.json");

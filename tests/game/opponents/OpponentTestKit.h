@@ -41,13 +41,18 @@ inline void registerTestTypes() {
 
 class OpponentWorld : public game_test::GameWorld {
 public:
-    explicit OpponentWorld(std::uint64_t seed = 7)
-        : GameWorld(game_test::GameWorldBuilder()
-                        .assets(fixtureAssets())
-                        .seed(seed)
-                        .onlyTypes(registerTestTypes)
-                        .physics()
-                        .animation()) {
+    // What every opponent test's world is made of; a test may ask for more of it.
+    static game_test::GameWorldBuilder setup(std::uint64_t seed = 7) {
+        return game_test::GameWorldBuilder()
+            .assets(fixtureAssets())
+            .seed(seed)
+            .onlyTypes(registerTestTypes)
+            .physics()
+            .animation();
+    }
+
+    explicit OpponentWorld(std::uint64_t seed = 7) : OpponentWorld(setup(seed)) {}
+    explicit OpponentWorld(const game_test::GameWorldBuilder& builder) : GameWorld(builder) {
         box("Floor", {0.f, -0.5f, 0.f}, {200.f, 1.f, 200.f}, engine::layer::Environment);
     }
 
