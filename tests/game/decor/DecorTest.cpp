@@ -139,7 +139,6 @@ TEST(Dressing, FewerThanFourPicksAmongThoseThereAre) {
 
 TEST(LightSwitch, EachPlayerEntryAnywhereFlipsTheSharedFlag) {
     DecorWorld d;
-    game::lightEnabler::lightAlter = false;
     engine::Object& lamp = d.world.createObject("Lamp");
     lamp.setActive(false);
     auto& east = d.world.createObject("East").addComponent<game::lightEnabler>();
@@ -175,7 +174,8 @@ TEST(LightSwitch, AReloadedSceneStartsWithItsLampsOff) {
     game::lightEnabler::lightAlter = false;
     for (int load = 0; load < 2; ++load) {
         SCOPED_TRACE(load);
-        DecorWorld d;
+        // The flag is left to the switches: only the first scene's going may put it back.
+        DecorWorld d(DecorWorld::setup().keepRunState());
         engine::Object& lamp = d.world.createObject("Lamp");
         lamp.setActive(false);
         auto& gate = d.world.createObject("Gate").addComponent<game::lightEnabler>();
@@ -189,7 +189,6 @@ TEST(LightSwitch, AReloadedSceneStartsWithItsLampsOff) {
 
 TEST(LightSwitch, WalkingThroughTheTriggerSwitchesTheLamp) {
     DecorWorld d;
-    game::lightEnabler::lightAlter = false;
     engine::Object& lamp = d.world.createObject("Lamp");
     lamp.setActive(false);
     engine::Object& gate = d.world.createObject("Gate");

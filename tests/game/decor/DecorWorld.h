@@ -14,8 +14,11 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class DecorWorld : public game_test::GameWorld {
 public:
-    explicit DecorWorld(std::uint64_t seed = 1)
-        : GameWorld(game_test::GameWorldBuilder().seed(seed).input().physics().animation()) {}
+    static game_test::GameWorldBuilder setup(std::uint64_t seed = 1) {
+        return game_test::GameWorldBuilder().seed(seed).input().physics().animation();
+    }
+    explicit DecorWorld(std::uint64_t seed = 1) : GameWorld(setup(seed)) {}
+    explicit DecorWorld(const game_test::GameWorldBuilder& builder) : GameWorld(builder) {}
 };
 
 }  // namespace decor_test

@@ -4,7 +4,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/decor/RotateAround_EG12.h"
-#include "game/decor/lightEnabler.h"
 #include "game/opponents/CameraFollow.h"
 #include "tests/game/match/MatchWorld.h"
 
@@ -25,7 +24,6 @@ TEST(ShippedDecor, WalkingThroughALightSwitchTurnsItsLampOn) {
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.scene);
-        game::lightEnabler::lightAlter = false;
         match_test::MatchWorld m;
         m.world.loadSceneNow(c.scene);
         m.frames(2);

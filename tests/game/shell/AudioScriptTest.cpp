@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/SoundEmitter.h"
-#include "game/RunState.h"
 #include "game/shell/AudioScript.h"
 #include "game/shell/StaticVariables.h"
 #include "tests/game/shell/ShellAudioFixture.h"
@@ -24,7 +23,6 @@ protected:
         script->Loading_Sound = SoundRef{"Whoosh2"};
         holder->setActive(true);
     }
-    ~AudioScriptTest() override { resetRunState(); }
 
     engine::Object* holder = nullptr;
     AudioScript* script = nullptr;
