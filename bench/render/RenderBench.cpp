@@ -9,6 +9,7 @@
 // measured while the fighters are at it), Training and Waves.
 //
 // sceneLoad: each shipped scene loaded headless, the first time and again.
+// sceneColdLoad: the fights' and the character selection's first load, each in a new runtime.
 //
 // Counters: fps (wall clock), cpuMsPerFrame (all threads, the driver's rasteriser included:
 // steadier than fps on a busy machine), draws (mean draw calls a frame), parts, billboards,
@@ -151,16 +152,22 @@ void sceneFrame(benchmark::State& state, const ShippedScene& shipped) {
     fs::remove_all(dir);
 }
 
-// Loading a shipped scene headless: the first load (every template, clip and sound read and
-// parsed) as a counter, then each load after it (what the cache keeps) as the measured time.
-void sceneLoad(benchmark::State& state, const ShippedScene& shipped) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ka-load-bench-" + std::to_string(::getpid()));
+// A headless runtime's options for loading scenes, its data folder under `dir`.
+knockout::RunOptions loadingOptions(const std::filesystem::path& dir) {
     knockout::RunOptions options;
     options.headless = true;
     options.frames = 1;
     options.dataDir = (dir / "data").string();
     if (const char* assets = std::getenv("KA_BENCH_ASSETS")) options.assetDir = assets;
+    return options;
+}
+
+// Loading a shipped scene headless: the first load (every template, clip and sound read and
+// parsed) as a counter, then each load after it (what the cache keeps) as the measured time.
+void sceneLoad(benchmark::State& state, const ShippedScene& shipped) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ka-load-bench-" + std::to_string(::getpid()));
+    const knockout::RunOptions options = loadingOptions(dir);
     {
         knockout::Runtime runtime(options);
         using Clock = std::chrono::steady_clock;
@@ -172,12 +179,41 @@ void sceneLoad(benchmark::State& state, const ShippedScene& shipped) {
     fs::remove_all(dir);
 }
 
+// The scenes whose first load the player waits for: the fights (Time Attack's included) and
+// the character selection before them.
+constexpr const char* kColdLoadedScenes[] = {"CharacterSelection_myown", "Game_myown", "Training", "Waves",
+                                             "korinGame", "Free_Mode_Fight"};
+
+// A scene's first load in a runtime of its own each time (nothing kept from a load before it
+// but what the operating system caches): the time of the load alone, median of the runs.
+void sceneColdLoad(benchmark::State& state, const char* scene) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ka-cold-load-bench-" + std::to_string(::getpid()));
+    const knockout::RunOptions options = loadingOptions(dir);
+    for (auto _ : state) {
+        knockout::Runtime runtime(options);
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        runtime.world().loadSceneNow(scene);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    fs::remove_all(dir);
+}
+
 void registerShippedScenes() {
     for (const ShippedScene& scene : kShippedScenes)
         benchmark::RegisterBenchmark((std::string("sceneLoad/") + scene.name).c_str(),
                                      [&scene](benchmark::State& state) { sceneLoad(state, scene); })
             ->Unit(benchmark::kMillisecond)
             ->MinTime(1.0);
+    for (const char* scene : kColdLoadedScenes)
+        benchmark::RegisterBenchmark((std::string("sceneColdLoad/") + scene).c_str(),
+                                     [scene](benchmark::State& state) { sceneColdLoad(state, scene); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(15)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
     for (const ShippedScene& scene : kShippedScenes)
         benchmark::RegisterBenchmark((std::string("sceneFrame/") + scene.name).c_str(),
                                      [&scene](benchmark::State& state) { sceneFrame(state, scene); })

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/JsonTreeReader.h"
 
 namespace engine {
 namespace {
@@ -205,28 +207,53 @@ private:
     std::vector<Frame> stack_;
 };
 
-}  // namespace
-
-JsonDocument JsonDocument::parse(std::string text, std::string fileName) {
-    JsonDocument doc;
-    doc.fileName_ = std::move(fileName);
+// Parses with every value's position recorded; throws the LoadError that names where the text
+// goes wrong. Only run for a file that has an error to report.
+void parseRecordingPositions(const std::string& text, const std::string& fileName, Json& root,
+                             std::vector<SourcePosition>& positions,
+                             std::unordered_map<std::string, std::uint32_t>& children) {
     std::size_t furthest = 0;
-    PositionRecorder recorder(doc.root_, furthest, text, doc.positions_, doc.children_);
+    PositionRecorder recorder(root, furthest, text, positions, children);
     CountingIterator first{text.data(), &furthest, text.data()};
     CountingIterator last{text.data() + text.size(), &furthest, text.data()};
     const bool ok = Json::sax_parse(first, last, &recorder, nlohmann::detail::input_format_t::json,
                                     /*strict=*/true, /*ignore_comments=*/true);
-    if (!ok) {
-        const LineTable lines(text);
-        if (recorder.tooDeep)
-            throw LoadError(doc.fileName_, lines.at(recorder.errorOffset), "",
-                            "arrays and objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        std::string message = recorder.errorMessage;
-        // Drop the library's own "[json.exception.parse_error.101] parse error at line 3, column 4:" prefix.
-        if (auto colon = message.find(": "); colon != std::string::npos && message.starts_with("[json"))
-            message = message.substr(colon + 2);
-        throw LoadError(doc.fileName_, lines.at(recorder.errorOffset), "", "malformed JSON: " + message);
+    if (ok) return;
+    const LineTable lines(text);
+    if (recorder.tooDeep)
+        throw LoadError(fileName, lines.at(recorder.errorOffset), "",
+                        "arrays and objects nested deeper than " + std::to_string(JsonDocument::kMaxDepth) + " levels");
+    std::string message = recorder.errorMessage;
+    // Drop the library's own "[json.exception.parse_error.101] parse error at line 3, column 4:" prefix.
+    if (auto colon = message.find(": "); colon != std::string::npos && message.starts_with("[json"))
+        message = message.substr(colon + 2);
+    throw LoadError(fileName, lines.at(recorder.errorOffset), "", "malformed JSON: " + message);
+}
+
+}  // namespace
+
+// Each recorded value is a node holding its position; a node is found by its parent node and
+// its pointer token ("<parent>/<token>"). Node 0 is the root.
+struct JsonDocument::SourceMap {
+    explicit SourceMap(std::string t) : text(std::move(t)) {}
+
+    const std::string text;
+    std::once_flag recorded;
+    std::vector<SourcePosition> positions;
+    std::unordered_map<std::string, std::uint32_t> children;
+};
+
+JsonDocument JsonDocument::parse(std::string text, std::string fileName) {
+    JsonDocument doc;
+    doc.fileName_ = std::move(fileName);
+    if (!JsonTreeReader(text, kMaxDepth).read(doc.root_)) {
+        // The slow pass finds the place and the library's words for what is wrong there.
+        doc.root_ = Json();
+        std::vector<SourcePosition> positions;
+        std::unordered_map<std::string, std::uint32_t> children;
+        parseRecordingPositions(text, doc.fileName_, doc.root_, positions, children);
     }
+    doc.source_ = std::make_shared<SourceMap>(std::move(text));
     return doc;
 }
 
@@ -245,18 +272,24 @@ JsonDocument JsonDocument::fromValue(Json root, std::string fileName) {
 }
 
 SourcePosition JsonDocument::positionOf(const std::string& pointer) const {
-    if (positions_.empty()) return {};
+    if (!source_) return {};
+    SourceMap& map = *source_;
+    std::call_once(map.recorded, [&] {
+        Json scratch;
+        parseRecordingPositions(map.text, fileName_, scratch, map.positions, map.children);
+    });
+    if (map.positions.empty()) return {};
     // Down from the root one token at a time; the deepest node found is the nearest known parent.
     std::uint32_t node = 0;
     std::size_t at = 0;
     while (at < pointer.size() && pointer[at] == '/') {
         const std::size_t next = std::min(pointer.find('/', at + 1), pointer.size());
-        const auto found = children_.find(childKey(node, std::string_view(pointer).substr(at + 1, next - at - 1)));
-        if (found == children_.end()) break;
+        const auto found = map.children.find(childKey(node, std::string_view(pointer).substr(at + 1, next - at - 1)));
+        if (found == map.children.end()) break;
         node = found->second;
         at = next;
     }
-    return positions_[node];
+    return map.positions[node];
 }
 
 void JsonDocument::fail(const std::string& pointer, const std::string& field, const std::string& message) const {

@@ -1,6 +1,10 @@
 #pragma once
-// A parsed JSON data file (comments allowed) that remembers where each value stood in the
+// A parsed JSON data file (comments allowed) that can tell where each value stood in the
 // text, so that loaders can report the line and column of a bad field.
+//
+// Loading is on every scene's path, reporting an error is not: the document keeps its text
+// and works the positions out the first time one is asked for (a second pass over the text),
+// so a good file is parsed once, without a table of positions.
 //
 // Limits, so that a hostile file gives an error rather than exhausting memory or the stack:
 // at most kMaxDepth nested arrays and objects, at most kMaxFileBytes read from disk. The
@@ -8,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,12 +45,11 @@ public:
     [[noreturn]] void fail(const std::string& pointer, const std::string& field, const std::string& message) const;
 
 private:
-    // Each recorded value is a node holding its position; a node is found by its parent
-    // node and its pointer token ("<parent>/<token>"). Node 0 is the root.
+    struct SourceMap;  // the text, and its positions once asked for
+
     Json root_;
     std::string fileName_;
-    std::vector<SourcePosition> positions_;
-    std::unordered_map<std::string, std::uint32_t> children_;
+    std::shared_ptr<SourceMap> source_;  // none for a document made from a value
 };
 
 }  // namespace engine

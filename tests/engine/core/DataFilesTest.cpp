@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Recorder.h"
+#include "engine/core/JsonTreeReader.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Resources.h"
 
@@ -77,6 +78,54 @@ TEST(DataFiles, NestingBeyondTheLimitIsAnErrorAtItsPlace) {
             EXPECT_NE(std::string(e.what()).find("nested deeper than 256 levels"), std::string::npos) << e.what();
         }
     }
+}
+
+// The quick reader must take exactly what the JSON library takes and build the same values
+// (the library is the judge here); a file it wrongly refuses costs a second pass, a file it
+// wrongly takes or reads differently is a wrong scene.
+TEST(DataFiles, QuickReaderAgreesWithTheLibrary) {
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        // strings: escapes, surrogate pairs, UTF-8 by its rules, control characters
+        R"(["a\"\\\/\b\f\n\r\t", "\u00e9\ud83d\ude00\u0000"])", R"("\udc00")", R"("\ud800x")", R"("\ud800\u0041")",
+        R"("\x")", R"("\u12g4")", "\"\xF0\x9F\x98\x80 \xE2\x82\xAC \xC3\xA9\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"", "\"\xE2\x82\"", "\"a\tb\"", R"("open)",
+        // numbers: integers signed and unsigned at their limits, floats, and what is not a number
+        "[0, -0, 18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
+        "[0.5E+3, 1e-400, 2.5e-320, -1.25, 123456789012345678901234567890]", "1e400", "01", "1.", "-", ".5",
+        "+1", "1e", "-x", "0x10",
+        // comments and white space anywhere, and what is not a comment
+        "/* a */ [1, // b\n 2 /**/ ,3]// end", "[1] /* open", "[1] /", "[1] /x", "\t\r\n{ }\n",
+        // the zero byte ends the text, as in a C string
+        "[1]\0garbage"s, "[1,\0]"s, "// c\0[1]"s, "\0"s,
+        // byte-order marks, structure, literals
+        "\xEF\xBB\xBF{\"a\": 1}", "\xEF\xBB{}", "[1,]", R"({"a": 1,})", R"({"a" 1})", R"({"a": 1, "a": [2]})",
+        R"({1: 2})", "[1 2]", "", "  ", "truex", "tru", "[true, false, null]", "nul", "[[[]]]]", "{\"a\": {}"};
+    for (const std::string& text : texts) {
+        const Json library = Json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+        Json quick;
+        const bool read = JsonTreeReader(text, JsonDocument::kMaxDepth).read(quick);
+        EXPECT_EQ(read, !library.is_discarded()) << text;
+        if (read && !library.is_discarded()) EXPECT_EQ(quick.dump(), library.dump()) << text;
+    }
+}
+
+TEST(DataFiles, ErrorsNameThePlaceInAFileThatParsedWell) {
+    // Positions are worked out only when asked for: the first question after a clean parse,
+    // and a copy of the document, must still find the value's line and column.
+    const auto doc = JsonDocument::parse("{\n  \"objects\": [\n    { \"name\": \"A\" },\n    { \"name\": 7 }\n  ]\n}",
+                                         "scene.json");
+    const JsonDocument copy = doc;
+    try {
+        copy.fail("/objects/1/name", "name", "expected a string");
+        ADD_FAILURE() << "expected a load error";
+    } catch (const LoadError& e) {
+        EXPECT_STREQ(e.what(), "scene.json:4:7: field 'name': expected a string");
+    }
+    EXPECT_EQ(doc.positionOf("/objects/0").line, 3);
+    EXPECT_EQ(doc.positionOf("/objects/0").column, 5);
+    // A document made from a value has no text to point into.
+    EXPECT_EQ(JsonDocument::fromValue(doc.root(), "made").positionOf("/objects/1/name").line, 0);
 }
 
 TEST(DataFiles, TemplatesPlacedInsideTemplatesHaveADepthLimit) {
