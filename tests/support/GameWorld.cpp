@@ -44,17 +44,13 @@ void queueTouch(engine::InputSystem* input, engine::InputEvent::Type type, glm::
 
 }  // namespace
 
-void registerEveryType() {
-    game::registerEveryType();
-}
-
 GameWorld::GameWorld(const GameWorldBuilder& setup)
     : data_("ka-test-data"),
       frameStep_(setup.frameStep_),
       resetRunState_(setup.resetRunState_),
       world({assetRootOr(setup.assets_), setup.seed_}) {
     if (setup.types_) setup.types_();
-    else registerEveryType();
+    else game::registerEveryType();
     for (const auto& more : setup.extraTypes_) more();
     if (resetRunState_) game::resetRunState();
     if (setup.analytics_) game::Analytics::connect([this](const game::AnalyticsEvent& e) { events.push_back(e); });

@@ -30,9 +30,6 @@ class UiSystem;
 
 namespace game_test {
 
-// Every engine and game type, as the app registers them.
-void registerEveryType();
-
 class GameWorld {
 public:
     explicit GameWorld(const GameWorldBuilder& setup = {});

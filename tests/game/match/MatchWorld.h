@@ -27,9 +27,6 @@
 
 namespace match_test {
 
-// Every type, as the app registers them.
-inline void registerAllTypes() { game_test::registerEveryType(); }
-
 class MatchWorld : public game_test::GameWorld {
 public:
     explicit MatchWorld(std::uint64_t seed = 3)

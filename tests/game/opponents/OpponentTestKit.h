@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "game/GameTypes.h"
 #include "game/core/IDamagable.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/EnemyManager.h"
@@ -35,7 +36,7 @@ public:
 
 // Every type, and the stand-in player.
 inline void registerTestTypes() {
-    game_test::registerEveryType();
+    game::registerEveryType();
     ENGINE_REGISTER(engine::TypeRegistry::global(), DummyPlayer);
 }
 
