@@ -5,8 +5,8 @@
 // it does nothing.
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 
 namespace game {
 

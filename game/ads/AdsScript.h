@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/services/BannerView.h"
 #include "engine/services/InterstitialAd.h"
 #include "engine/services/RewardedAd.h"

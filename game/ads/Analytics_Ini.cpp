@@ -1,6 +1,7 @@
 #include "game/ads/Analytics_Ini.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/BackgroundTasks.h"
 

@@ -2,7 +2,7 @@
 // Starts the analytics service when its scene starts: checks the service's dependencies and,
 // whatever the answer, switches data collection on. The check answers on a worker thread; the
 // answer is handed to the main thread before it touches the service or the log.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

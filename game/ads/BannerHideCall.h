@@ -1,7 +1,7 @@
 #pragma once
 // On a panel: when the panel goes away, the two top banner stacks go with it.
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 #include "engine/services/PlacementListener.h"
 #include "game/ads/RewardedVideoEvent.h"
 

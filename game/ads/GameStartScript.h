@@ -1,7 +1,7 @@
 #pragma once
 // Marks the panel from which a match starts; it has no behaviour of its own.
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 
 namespace game {
 

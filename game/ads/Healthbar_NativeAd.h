@@ -1,9 +1,9 @@
 #pragma once
 // A ring that fills once over `time` seconds of game time (a native ad's timer): it starts
 // empty and stays full. A `time` of zero or less fills it at once.
+#include "engine/core/Component.h"
 #include "engine/core/Describe.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 // On the image of a small promotional panel: its close button shows only while the image has
 // a sprite to show, and pressing it closes the image and the panel.
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // For a "watch a video" button. Only Android builds ask for the video; it leads to the second
 // network's interstitial chain and grants nothing.
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Marks a loading panel that comes before an ad; it has no behaviour of its own.
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // length); once the next scene is scheduled it runs on to full in step with that delay.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdsScript.h"

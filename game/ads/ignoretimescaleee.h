@@ -1,7 +1,7 @@
 #pragma once
 // On a panel: each time it opens, an interstitial through the ad facade.
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // On a panel: each time it opens, the bottom-left medium-rectangle stack and a full-screen ad;
 // when it closes, the bottom medium rectangles go.
+#include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
 
 namespace game {
 

@@ -3,7 +3,8 @@
 // its own removal. Blows find it on the "DestroyableObject" layer.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 #include "game/core/IDamagable.h"
 
 namespace game {

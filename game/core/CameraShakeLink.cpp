@@ -1,5 +1,7 @@
 #include "game/core/CameraShakeLink.h"
 
+#include "engine/core/World.h"
+
 namespace game {
 
 ICameraShake* CameraShakeLink::find(engine::World& world) {

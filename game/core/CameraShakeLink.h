@@ -2,7 +2,7 @@
 // A fighter's handle to the main camera's shake: looked up on first use, kept while its
 // camera lives and stays active, and looked up again once it is gone (a scene load, the
 // camera switched off), so a blow costs no search of the world.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/core/ICameraShake.h"
 
 namespace game {

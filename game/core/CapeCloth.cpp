@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"

@@ -4,9 +4,11 @@
 // thrown, swings with its blows and folds on the canvas; kept out of the fighter's torso,
 // head and limbs. Drawn as one moving mesh on this object's MeshRenderer (one draw).
 #include <array>
+#include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/core/ClothSheet.h"
 #include "game/core/LayerMaskField.h"
 

@@ -3,7 +3,7 @@
 // attacker writes itself into `inflictor` each time the attack starts.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Describe.h"
+#include "engine/core/Time.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/EffectPool.h"

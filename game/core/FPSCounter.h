@@ -1,7 +1,7 @@
 #pragma once
 // The frame-rate counter: a text of the UI showing "FPS:" and the measured rate, when the
 // settings asset switches it on; otherwise it removes its own object.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiText.h"
 
 namespace game {

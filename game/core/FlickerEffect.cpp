@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "game/core/MathUtilities.h"
 
 namespace game {

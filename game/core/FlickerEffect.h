@@ -2,7 +2,7 @@
 // Blinks a set of parts, faster and faster, then hides them: for objects on their way out.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

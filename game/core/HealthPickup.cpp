@@ -6,6 +6,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 
 namespace game {
 

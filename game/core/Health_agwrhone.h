@@ -1,8 +1,8 @@
 #pragma once
 // Hit points of a fighter. Every change raises one class-wide event that carries the object
 // whose health changed, so subscribers (the health bars) filter by object.
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
 
 namespace game {
 

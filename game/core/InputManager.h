@@ -7,8 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
 #include "game/core/IScreenManager.h"
 #include "game/core/InputAction.h"
 

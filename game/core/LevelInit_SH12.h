@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/core/GameSettings.h"
 
 namespace game {

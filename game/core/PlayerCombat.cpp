@@ -7,6 +7,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/IOpponentRegistry.h"

@@ -6,13 +6,15 @@
 // Attacks are data: each is a DamageObject of the fighter template. This code picks the
 // record, the animation plays it, an event at the striking frame asks for the hit check
 // (through UnitAnimator), and the record's duration decides when the fighter is ready again.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/CameraShakeLink.h"

@@ -6,12 +6,13 @@
 // Velocities worked out from input events are stored and applied at the next physics step,
 // and only while the fighter is in a movement state.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Frustum.h"

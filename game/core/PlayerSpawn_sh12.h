@@ -1,6 +1,7 @@
 #pragma once
 // Where the player's fighter enters the arena: creates the chosen (or default) fighter.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/IDamagable.h"

@@ -1,7 +1,8 @@
 #pragma once
 // A thrown or fired object that flies along the fight line and strikes what it touches: the
 // player's projectiles hit opponents, the opponents' bullets hit the player.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 #include "game/core/DamageObject.h"
 #include "game/core/Direction.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Marks, under a fighter's weapon bone, the point where thrown or fired projectiles appear.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

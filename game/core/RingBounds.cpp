@@ -5,6 +5,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Layers.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"

@@ -11,7 +11,7 @@
 // The rectangle is centred on this object: `halfSize` (x, z) reaches to the ropes.
 #include <glm/glm.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a fighter's round shadow on the ground under one of its bones, growing it while the
 // fighter is in the air and hiding it when there is no ground below.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/core/LayerMaskField.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // Removes its object a while after it starts: effects, debris, spent projectiles. An effect
 // of the effect pool is put back to rest instead, and restarted when it is shown again.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

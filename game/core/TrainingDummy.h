@@ -10,11 +10,12 @@
 // facing the player, with its own attack table played by its own clips.
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/ControlFrame.h"

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Layers.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/TrainingDummy.h"
 

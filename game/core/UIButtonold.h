@@ -1,7 +1,7 @@
 #pragma once
 // An on-screen button of the fight controls: raises its combat actions when pressed and
 // released, and, with `updateEveryFrame`, holds the defend flag while it is held.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/core/InputAction.h"
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 namespace game {
 

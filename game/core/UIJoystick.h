@@ -4,7 +4,7 @@
 // Released, the knob glides back, but the direction drops to zero at once.
 #include <glm/vec2.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/InputManager.h"

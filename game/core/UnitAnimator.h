@@ -9,7 +9,8 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 #include "game/core/CameraShakeLink.h"
 #include "game/core/Direction.h"
 #include "game/core/IFighterLogic.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/Component.h"
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
 
 namespace game {
 

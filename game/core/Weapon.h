@@ -3,7 +3,8 @@
 // or by hits and, when it breaks, leaves its remains where the hand model was.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 #include "game/core/DEGENERATETYPE.h"
 #include "game/core/DamageObject.h"
 

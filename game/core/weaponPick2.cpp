@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/PickupRange.h"
 

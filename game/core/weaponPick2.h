@@ -3,7 +3,8 @@
 // taking it puts the weapon's model on this pickup's weapon bone.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 #include "game/core/Weapon.h"
 
 namespace game {

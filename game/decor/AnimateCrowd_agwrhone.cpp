@@ -1,6 +1,7 @@
 #include "game/decor/AnimateCrowd_agwrhone.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -4,7 +4,7 @@
 // stands do not move in lockstep.
 #include <glm/glm.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Billboard;

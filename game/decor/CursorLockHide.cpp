@@ -1,5 +1,6 @@
 #include "game/decor/CursorLockHide.h"
 
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // For scenes walked with the mouse: hides the cursor and holds it locked in the window. The
 // cursor comes back when the scene goes, so that the next screen's buttons can be clicked.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Clears the two run-wide flags of the destruction effects when its scene starts: no slow
 // motion is pending and the player may not attack yet.
+#include "engine/core/Component.h"
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
 
 namespace game {
 

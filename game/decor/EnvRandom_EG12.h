@@ -3,7 +3,7 @@
 // world's seeded generator, so that a run with the same seed gets the same arena.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

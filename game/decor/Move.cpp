@@ -1,6 +1,7 @@
 #include "game/decor/Move.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 
 namespace game {

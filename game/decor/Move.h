@@ -4,7 +4,7 @@
 // controller. The fall speed is worked out afresh each frame: it does not build up.
 #include <glm/glm.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/physics/CharacterController.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Describe.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // A steady spin about the vertical axis, 100 degrees a second (pickups, fans, signs).
 #include <glm/glm.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Describe.h"
+#include "engine/core/Time.h"
 #include "game/opponents/CameraFollow.h"
 
 namespace game {

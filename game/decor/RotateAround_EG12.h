@@ -2,7 +2,7 @@
 // The opening orbit of the fight camera: while the fighters are held before the fight the
 // camera rig circles the ring once, then hands over to the follow camera on the same object.
 // The follow camera stays off while the orbit runs, so that the two never fight over the rig.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

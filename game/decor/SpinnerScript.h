@@ -1,7 +1,7 @@
 #pragma once
 // The loading panel's spinner: a radial image that fills once every `time` seconds and starts
 // again from empty.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // A weapon or pickup on display: turns about its own vertical axis, 90 degrees a second.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Marks a scene's canvas; it has no behaviour of its own.
+#include "engine/core/Component.h"
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
 
 namespace game {
 

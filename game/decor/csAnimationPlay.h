@@ -1,7 +1,7 @@
 #pragma once
 // Marks an object whose animation plays by itself (its animator's default state); it has no
 // behaviour of its own.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {

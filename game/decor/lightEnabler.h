@@ -1,7 +1,7 @@
 #pragma once
 // A light switch the player walks through: each entry of a "Player" into any switch of the
 // scene flips the one shared flag, turning this switch's lamp on or off.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // in `cube` are showing, the wall's animator is told "on" (its state machine fades the wall
 // away); when that thing leaves, "on" goes back to false.
 #include "engine/animation/Animator.h"
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

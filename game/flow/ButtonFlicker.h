@@ -1,6 +1,6 @@
 #pragma once
 // Makes a text blink for a moment (the result screen's "tap to continue" on a restart).
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiText.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // ask for the result; the dialog (and its ad) opens for the first request only.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/core/IScreenManager.h"
 #include "game/flow/GameDialogs.h"
 

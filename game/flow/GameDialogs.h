@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/audio/SoundRef.h"
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

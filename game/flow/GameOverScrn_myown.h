@@ -2,8 +2,8 @@
 // The restart of a result screen: a tap, the Return key, or a punch or kick restarts the
 // match — once: later presses during the fade are ignored. Presses on the screen's own
 // buttons (Home, Next, Restart) are left to those buttons.
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
 #include "game/core/InputAction.h"
 #include "game/flow/UIFader.h"
 

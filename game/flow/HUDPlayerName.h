@@ -5,7 +5,7 @@
 // the label's authored text.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {

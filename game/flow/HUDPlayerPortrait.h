@@ -3,7 +3,7 @@
 // selection screen the image keeps the sprite it was authored with.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {

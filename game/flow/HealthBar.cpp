@@ -4,6 +4,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/InputManager.h"
 #include "game/opponents/EnemyActions.h"

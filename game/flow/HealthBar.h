@@ -3,7 +3,7 @@
 // opponent's. Every bar hears the health changes of every fighter; a change to 0 is a
 // knock-out, which the bar counts, answers with the win or lose banner and, five seconds
 // later, turns into the result screen. The bar also runs the round and fight banners.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 

@@ -3,7 +3,7 @@
 // --lab, or by the player's setting (kept in the preference store, off until switched on).
 // Placed in the fight scenes: with the switch on and no lab in the scene yet, it adds the
 // lab's overlay from its template; with it off it adds nothing, so the fight pays nothing.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

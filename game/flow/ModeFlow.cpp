@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "game/core/GameSettings.h"
 #include "game/flow/UIManager_agwrhone.h"
 #include "game/opponents/EnemyWaveSystem.h"

@@ -9,7 +9,7 @@
 // Lives on the mode's interface object, beside its screen manager.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Health_agwrhone.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/ads/AdsFacade.h"
 #include "game/ads/Analytics.h"
 #include "game/flow/enemyDisable_EG12.h"

@@ -4,7 +4,7 @@
 // screen manager runs through ResultScreenShown when it shows a result screen.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

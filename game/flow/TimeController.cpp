@@ -5,6 +5,7 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/flow/GameDialogs.h"
 
 namespace game {

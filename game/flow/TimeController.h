@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiText.h"
 
 namespace game {

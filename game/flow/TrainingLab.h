@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/DebugLines.h"
 #include "engine/ui/UiRect.h"

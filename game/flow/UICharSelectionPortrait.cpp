@@ -1,6 +1,7 @@
 #include "game/flow/UICharSelectionPortrait.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/flow/IFighterSelection.h"

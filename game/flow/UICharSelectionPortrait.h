@@ -7,8 +7,9 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Resources.h"
-#include "engine/core/World.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiImage.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {

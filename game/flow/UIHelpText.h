@@ -1,6 +1,6 @@
 #pragma once
 // A help caption that stays for a while, then slides up by its own height and goes away.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

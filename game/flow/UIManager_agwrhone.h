@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/core/IScreenManager.h"
 #include "game/flow/UIFader.h"
 #include "game/flow/UI_Screen.h"

@@ -3,7 +3,7 @@
 // animated object (the loading panel's pulsing dots, a dialog whose buttons come in late).
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

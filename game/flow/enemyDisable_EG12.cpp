@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"
 #include "game/ads/Analytics.h"

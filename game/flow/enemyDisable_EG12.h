@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

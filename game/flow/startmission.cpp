@@ -1,6 +1,7 @@
 #include "game/flow/startmission.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "game/flow/GameDialogs.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // player dismisses it.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiText.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/opponents/AreaColliderTrigger.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "game/opponents/EnemyWaveSystem.h"
 
 namespace game {

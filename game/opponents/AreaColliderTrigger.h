@@ -1,7 +1,7 @@
 #pragma once
 // Placed by the wave system on the box of a cleared wave's area, now a trigger: the player
 // walking into it starts the next wave, and the trigger's object goes.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/opponents/BlockCounter.h"
 
+#include "engine/core/World.h"
 #include "game/opponents/EnemyAI.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/opponents/CamShake.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 namespace game {
 

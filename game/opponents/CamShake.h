@@ -2,7 +2,7 @@
 // A short positional shake of the main camera on heavy blows and landings: the camera's local
 // position follows three curves of a shake clock that runs from 0 to `time`.
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/core/ICameraShake.h"
 
 namespace game {

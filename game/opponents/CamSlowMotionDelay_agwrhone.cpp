@@ -1,6 +1,7 @@
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Time.h"
 #include "game/core/GameSettings.h"
 
 namespace game {

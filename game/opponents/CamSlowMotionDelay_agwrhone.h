@@ -1,7 +1,7 @@
 #pragma once
 // Slow motion on the main camera: lowers the global time scale for a stretch of real time,
 // then restores the settings' time scale. A new request restarts the timer.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -4,8 +4,9 @@
 // looks along -z, tilted by viewAngle. The camera itself (with its shake) is a child of this
 // object, so that the shake's local offsets ride on the follow.
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // The fight screen's camera button: switches between the fight camera and a second one.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -9,7 +9,9 @@
 //
 // The places of all waiting opponents are planned together, a few times a second, by
 // whichever of them comes first in the frame; each then walks to its own.
-#include "engine/core/World.h"
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
 #include "game/opponents/CrowdRing.h"
 
 namespace game {

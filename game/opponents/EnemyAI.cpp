@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/opponents/EnemyManager.h"
 

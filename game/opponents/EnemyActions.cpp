@@ -9,6 +9,7 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/PlayerMovement.h"
 #include "game/opponents/EnemyManager.h"

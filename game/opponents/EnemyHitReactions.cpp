@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/core/EffectPool.h"
 #include "game/core/GlobalAudioPlayer.h"

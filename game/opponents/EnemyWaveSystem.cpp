@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/core/IScreenManager.h"
 #include "game/opponents/AreaColliderTrigger.h"

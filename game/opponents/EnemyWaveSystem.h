@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
 #include "game/opponents/EnemyWave.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 // to its own tactic. The tactic still gives the style (how far it hangs back, how often it
 // presses); the pressure only guarantees that it does press. Where the registry holds others
 // back (a wave's attacker limit), it presses only into a free attacker's place.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/opponents/EnemyTactic.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/opponents/CamSlowMotionDelay_agwrhone.h"
 #include "game/opponents/CameraFollow.h"

@@ -11,8 +11,10 @@
 // Lives on the camera rig beside `CameraFollow`. While the follow is switched off (the opening
 // orbit owns the rig) it does nothing; when someone points the follow at a new fighter (a
 // fighter swap), it takes that fighter as the player and keeps following through its focus.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/World.h"
 #include "game/core/Health_agwrhone.h"
 
 namespace game {

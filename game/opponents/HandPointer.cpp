@@ -1,6 +1,7 @@
 #include "game/opponents/HandPointer.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Time.h"
 #include "game/core/GlobalAudioPlayer.h"
 
 namespace game {

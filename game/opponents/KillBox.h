@@ -1,7 +1,7 @@
 #pragma once
 // A volume that removes whatever falls into it (a pit, the void beyond the arena) and can
 // restart the scene when the player or an opponent is lost in it.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

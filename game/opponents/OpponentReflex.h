@@ -3,8 +3,9 @@
 // blows it receives (a counter after a block, breaking free of a long string). A reflex
 // listens to the blows its opponent takes or blocks, takes note, and acts in its own frame
 // through the opponent's own actions, only while the opponent may act at all.
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "game/core/DamageObject.h"
 
 namespace game {

@@ -3,7 +3,8 @@
 // this component stands, and publishes it for the rest of the fight.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Holds both fighters still for the first seconds of a match: the player cannot walk or jump
 // (its attacks stay live) and the opponent does nothing at all; then releases them.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/shell/BackKey.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/UiButton.h"

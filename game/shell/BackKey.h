@@ -9,7 +9,7 @@
 //                                   { "button": "backButton" } ] }
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -10,9 +10,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Resources.h"
-#include "engine/core/World.h"
+#include "engine/core/TemplateRef.h"
 #include "game/core/InputAction.h"
 #include "game/flow/IFighterSelection.h"
 #include "game/flow/UICharSelectionPortrait.h"

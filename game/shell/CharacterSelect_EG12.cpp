@@ -2,6 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/CharSelection_myown.h"

@@ -4,7 +4,7 @@
 // hidden and the plain continue button takes the place of the first visit's one.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/shell/Fee_Mode_GamePlay_Script.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Time.h"
 #include "game/shell/TimeAttackSettings.h"
 
 namespace game {

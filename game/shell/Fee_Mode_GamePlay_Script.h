@@ -1,6 +1,6 @@
 #pragma once
 // The start of the free-mode screen: the clock runs and the menu music plays.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/shell/AudioScript.h"
 
 namespace game {

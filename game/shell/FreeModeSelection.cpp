@@ -1,6 +1,7 @@
 #include "game/shell/FreeModeSelection.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "game/shell/FreeModeChoice.h"
 #include "game/shell/TimeAttackSettings.h"
 

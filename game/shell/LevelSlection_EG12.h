@@ -6,7 +6,7 @@
 // Each level button's second child (child index 1) is its lock icon.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiButton.h"
 
 namespace game {

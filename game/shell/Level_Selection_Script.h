@@ -4,7 +4,7 @@
 // timed fight loads. The screen is also where the settings are saved and applied.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/shell/AudioScript.h"
 
 namespace game {

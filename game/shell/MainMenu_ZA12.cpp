@@ -5,6 +5,7 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"

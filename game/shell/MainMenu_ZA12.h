@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/audio/SoundRef.h"
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

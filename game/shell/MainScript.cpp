@@ -4,6 +4,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/flow/startmission.h"
 #include "game/shell/StaticVariables.h"
 #include "game/shell/TimeAttackSettings.h"

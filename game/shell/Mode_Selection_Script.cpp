@@ -1,6 +1,7 @@
 #include "game/shell/Mode_Selection_Script.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/TimeAttackSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The Time Attack mode choice: level mode (ten timed levels, one after the other) or free mode
 // (any arena, any opponent).
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "game/shell/AudioScript.h"
 
 namespace game {

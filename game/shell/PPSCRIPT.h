@@ -5,7 +5,7 @@
 // The popup asks once per run of the app: a popup that starts after the player has agreed
 // in this run closes at once and leaves the clock alone. Nothing is stored, so the next
 // start of the app asks again.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

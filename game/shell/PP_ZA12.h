@@ -1,6 +1,6 @@
 #pragma once
 // The privacy panel of the main menu: a button opens the privacy text with its close button.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Time Attack splash: loads the player's settings for the run, then opens the Time Attack
 // menu three seconds later.
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

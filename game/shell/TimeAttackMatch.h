@@ -5,7 +5,8 @@
 // (kept in the store), and in free mode a player low on health is offered a refill once.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/flow/GameDialogs.h"

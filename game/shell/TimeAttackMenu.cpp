@@ -1,6 +1,7 @@
 #include "game/shell/TimeAttackMenu.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "game/flow/LabSwitch.h"
 #include "game/shell/Singleton_Cls.h"

@@ -4,7 +4,7 @@
 // lab in every fight; Back returns to the game's main menu.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiText.h"
 #include "game/shell/AudioScript.h"
 
