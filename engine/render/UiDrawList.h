@@ -23,6 +23,9 @@ struct UiDrawCommand {
     // without extension; empty = plain colour).
     std::string sprite;
     std::vector<UiVertex> vertices;
+    // A layer over the whole screen beneath which the picture may stand still while it shows
+    // (a loading panel, a dialog over a paused fight): see UiFrozenView.
+    bool freezesBelow = false;
     // Text: laid out inside the rectangle with the given alignment, wrapped at its width.
     std::string text;
     glm::vec2 rectMin{0.f};

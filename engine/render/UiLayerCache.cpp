@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/render/RenderError.h"
-
 namespace engine {
 
 namespace {
@@ -72,7 +70,10 @@ UiLayerCache::Plan UiLayerCache::plan(const UiDrawList& list, std::size_t start,
     lastHashes_.assign(hashes_.begin(), hashes_.end());
 
     Plan plan;
-    if (size != size_) drop();
+    if (size != size_) {
+        drop();
+        size_ = size;
+    }
     if (valid_ && cachedHashes_.size() <= hashes_.size() &&
         std::equal(cachedHashes_.begin(), cachedHashes_.end(), hashes_.begin())) {
         plan.cached = cachedHashes_.size();
@@ -86,23 +87,6 @@ UiLayerCache::Plan UiLayerCache::plan(const UiDrawList& list, std::size_t start,
         plan.redraw = true;
     }
     return plan;
-}
-
-void UiLayerCache::bindForRedraw(glm::ivec2 size) {
-    if (!framebuffer_ || size != size_) {
-        size_ = size;
-        color_ = GlObject::create(GlKind::Texture);
-        glBindTexture(GL_TEXTURE_2D, color_.id());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        framebuffer_ = GlObject::create(GlKind::Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
-        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-        if (status != GL_FRAMEBUFFER_COMPLETE)
-            throw RenderError("the UI layer framebuffer is incomplete (status " + std::to_string(status) + ")");
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
 }
 
 }  // namespace engine

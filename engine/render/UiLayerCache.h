@@ -3,13 +3,15 @@
 // panels, most of which do not change from one frame to the next; on a software renderer each
 // full-screen layer costs milliseconds. When the first commands of the list (from an opaque
 // full-screen quad on) have stayed the same for a few frames, they are drawn once into a
-// texture, and each frame then starts from that texture and draws only what follows.
+// texture, and each frame then starts from that texture and draws only what follows. A list
+// beneath a freezing cover starts from the frozen view's picture (UiFrozenView), which is as
+// opaque as such a quad.
 #include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/render/GlObject.h"
+#include "engine/render/UiPicture.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
@@ -26,8 +28,8 @@ public:
     Plan plan(const UiDrawList& list, std::size_t start, bool coversScreen, glm::ivec2 size);
 
     // Binds the picture's framebuffer (made at `size` when needed) for a redraw.
-    void bindForRedraw(glm::ivec2 size);
-    GLuint texture() const { return color_.id(); }
+    void bindForRedraw(glm::ivec2 size) { picture_.bindForDrawing(size); }
+    GLuint texture() const { return picture_.texture(); }
 
     static std::uint64_t hashOf(const UiDrawCommand& command);
 
@@ -41,8 +43,8 @@ private:
     std::size_t lastCommon_ = 0;
     int stableFrames_ = 0;
     bool valid_ = false;
-    glm::ivec2 size_{0};
-    GlObject framebuffer_, color_;
+    glm::ivec2 size_{0};  // of the list the picture was planned for
+    UiPicture picture_;
 };
 
 }  // namespace engine

@@ -79,7 +79,7 @@ bool fillsScreen(const std::vector<UiVertex>& v, glm::ivec2 size) {
 void UiRenderer::addRun(GLuint texture, bool blended, std::size_t first, bool picture) {
     const std::size_t count = buffer_.size() - first;
     if (count == 0) return;
-    if (!runs_.empty() && runs_.back().texture == texture && runs_.back().blended == blended &&
+    if (runs_.size() > mergeFloor_ && runs_.back().texture == texture && runs_.back().blended == blended &&
         runs_.back().picture == picture && runs_.back().first + runs_.back().count == first)
         runs_.back().count += count;
     else
@@ -93,6 +93,15 @@ std::optional<std::size_t> UiRenderer::lastOpaqueFill(const UiDrawList& list, gl
         if (c.kind == UiDrawCommand::Kind::Triangles && fillsScreen(c.vertices, size) &&
             opaqueColours(c.vertices, c.vertices.size()) && sprites_.get(c.sprite).opaque())
             return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> UiRenderer::lastFreezingCover(const UiDrawList& list, glm::ivec2 size) {
+    const auto& commands = list.commands();
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const UiDrawCommand& c = commands[i];
+        if (c.kind == UiDrawCommand::Kind::Triangles && c.freezesBelow && fillsScreen(c.vertices, size)) return i;
     }
     return std::nullopt;
 }
@@ -117,7 +126,7 @@ void UiRenderer::addCommands(const UiDrawList& list, std::size_t begin, std::siz
     }
 }
 
-void UiRenderer::addPicture() {
+void UiRenderer::addPicture(GLuint texture) {
     // The picture's rows run from the bottom, as the framebuffer drew them.
     const glm::vec2 s(size_);
     const glm::vec4 white(1.f);
@@ -125,27 +134,45 @@ void UiRenderer::addPicture() {
         bottomRight{s, {1.f, 0.f}, white}, bottomLeft{{0.f, s.y}, {0.f, 0.f}, white};
     const std::size_t first = buffer_.size();
     for (const UiVertex& v : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) buffer_.push_back(v);
-    addRun(layers_.texture(), false, first, true);
+    addRun(texture, false, first, true);
 }
 
 void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
     buffer_.clear();
     runs_.clear();
-    size_ = size;
-    const auto& commands = list.commands();
-    const std::optional<std::size_t> opaqueFill = lastOpaqueFill(list, size);
-    const std::size_t start = opaqueFill.value_or(0);
-    coversScreen_ = opaqueFill.has_value();
-    text_.beginFrame();
-    const UiLayerCache::Plan plan = layers_.plan(list, start, coversScreen_, size);
+    mergeFloor_ = 0;
     pictureRuns_ = 0;
+    captureAfter_.reset();
+    size_ = size;
+    const std::size_t end = list.commands().size();
+    const std::optional<std::size_t> opaqueFill = lastOpaqueFill(list, size);
+    // Beneath an opaque fill nothing shows at all, and its still layers are the layer cache's.
+    const std::optional<std::size_t> cover = opaqueFill ? std::nullopt : lastFreezingCover(list, size);
+    const UiFrozenView::Use frozen = frozen_.plan(list, cover, size);
+    coversScreen_ = opaqueFill.has_value() || frozen == UiFrozenView::Use::Picture;
+    text_.beginFrame();
+    if (frozen == UiFrozenView::Use::Capture) {
+        // Drawn as usual over the 3D view; the picture is kept before the cover is drawn.
+        layers_.plan(list, 0, false, size);
+        addCommands(list, 0, *cover);
+        captureAfter_ = runs_.size();
+        closeRuns();
+        addCommands(list, *cover, end);
+        return;
+    }
+    const bool fromFrozen = frozen == UiFrozenView::Use::Picture;
+    const std::size_t start = fromFrozen ? *cover : opaqueFill.value_or(0);
+    const UiLayerCache::Plan plan = layers_.plan(list, start, coversScreen_, size);
     if (plan.redraw) {
         layers_.bindForRedraw(size);  // makes the picture before its quad is laid out
+        if (fromFrozen) addPicture(frozen_.texture());
         addCommands(list, start, start + plan.cached);
         pictureRuns_ = runs_.size();
+        closeRuns();
     }
-    if (plan.cached > 0) addPicture();
-    addCommands(list, start + plan.cached, commands.size());
+    if (plan.cached > 0) addPicture(layers_.texture());
+    else if (fromFrozen) addPicture(frozen_.texture());
+    addCommands(list, start + plan.cached, end);
 }
 
 void UiRenderer::drawRuns(std::size_t begin, std::size_t end, int& drawCalls) {
@@ -201,7 +228,13 @@ int UiRenderer::draw(GLuint framebuffer, int& drawCalls) {
         drawRuns(0, pictureRuns_, drawCalls);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
-    drawRuns(pictureRuns_, runs_.size(), drawCalls);
+    if (captureAfter_) {
+        drawRuns(pictureRuns_, *captureAfter_, drawCalls);
+        frozen_.capture(framebuffer, size_);
+        drawRuns(*captureAfter_, runs_.size(), drawCalls);
+    } else {
+        drawRuns(pictureRuns_, runs_.size(), drawCalls);
+    }
     glBindVertexArray(0);
     glBindSampler(0, 0);
     return static_cast<int>(buffer_.size() / 3);

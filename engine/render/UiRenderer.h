@@ -4,7 +4,8 @@
 // blending share one draw call. Opaque quads (an opaque sprite at full alpha) are drawn
 // without blending, and nothing under the last opaque quad that fills the screen is drawn:
 // on software renderers and tiled phone GPUs both save the reading of the frame below. The
-// still layers of a full-screen UI are kept as one picture (UiLayerCache).
+// still layers of a full-screen UI are kept as one picture (UiLayerCache), and so is what a
+// freezing cover hides (UiFrozenView).
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/render/StreamBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/render/UiFrozenView.h"
 #include "engine/render/UiLayerCache.h"
 
 namespace engine {
@@ -42,10 +44,14 @@ private:
     };
     void addRun(GLuint texture, bool blended, std::size_t first, bool picture = false);
     void addCommands(const UiDrawList& list, std::size_t begin, std::size_t end);
-    void addPicture();
+    void addPicture(GLuint texture);
+    // Runs from here on start afresh: those before are drawn elsewhere or before a copy.
+    void closeRuns() { mergeFloor_ = runs_.size(); }
     void drawRuns(std::size_t begin, std::size_t end, int& drawCalls);
     // Where drawing starts: the last command that is an opaque quad over the whole screen, if any.
     std::optional<std::size_t> lastOpaqueFill(const UiDrawList& list, glm::ivec2 size);
+    // The last command over the whole screen that freezes what lies beneath it, if any.
+    static std::optional<std::size_t> lastFreezingCover(const UiDrawList& list, glm::ivec2 size);
 
     SpriteCache& sprites_;
     TextLayout& text_;
@@ -62,7 +68,10 @@ private:
     glm::ivec2 size_{0};
     bool coversScreen_ = false;
     UiLayerCache layers_;
+    UiFrozenView frozen_;
     std::size_t pictureRuns_ = 0;  // runs drawn into the layer cache before the frame's own
+    std::size_t mergeFloor_ = 0;   // the first run a new command may join
+    std::optional<std::size_t> captureAfter_;  // runs to draw before the frozen view's picture is kept
 };
 
 }  // namespace engine

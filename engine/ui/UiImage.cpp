@@ -23,7 +23,8 @@ void UiImage::describe(Describe<UiImage>& d) {
         .field("fillOrigin", &UiImage::fillOrigin)
         .field("fillClockwise", &UiImage::fillClockwise)
         .field("fillAmount", &UiImage::fillAmount)
-        .field("preserveAspect", &UiImage::preserveAspect);
+        .field("preserveAspect", &UiImage::preserveAspect)
+        .field("freezesBelow", &UiImage::freezesBelow);
 }
 
 }  // namespace engine

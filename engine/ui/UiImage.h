@@ -21,6 +21,9 @@ public:
     bool fillClockwise = true;  // Radial360
     float fillAmount = 1.f;
     bool preserveAspect = false;  // fit the sprite inside the rectangle without stretching
+    // An image over the whole screen (a loading panel's or a paused fight's dimmer) beneath
+    // which the picture may stand still while it shows: what it covers is drawn once and kept.
+    bool freezesBelow = false;
 
     Kind uiKind() const override { return Kind::Image; }
 

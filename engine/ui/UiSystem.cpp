@@ -43,6 +43,7 @@ public:
         c.sprite.clear();
         c.vertices.clear();
         c.text.clear();
+        c.freezesBelow = false;
         return c;
     }
     void drop() { --used_; }
@@ -95,6 +96,7 @@ void UiSystem::fill(UiDrawList& list, const std::optional<PointerTarget>& focus)
             if (color.a > 0.f) {
                 UiDrawCommand& c = out.next(UiDrawCommand::Kind::Triangles);
                 c.sprite = image.sprite;
+                c.freezesBelow = image.freezesBelow;
                 imageTriangles(image, node.min, node.max, color, c.vertices);
                 if (c.vertices.empty()) out.drop();
             }

@@ -1,0 +1,26 @@
+#include "engine/render/UiFrozenView.h"
+
+#include "engine/render/UiLayerCache.h"
+
+namespace engine {
+
+UiFrozenView::Use UiFrozenView::plan(const UiDrawList& list, std::optional<std::size_t> cover, glm::ivec2 size) {
+    if (!cover) {
+        kept_ = false;
+        return Use::None;
+    }
+    now_.clear();
+    const auto& commands = list.commands();
+    for (std::size_t i = 0; i < *cover && i < commands.size(); ++i) now_.push_back(UiLayerCache::hashOf(commands[i]));
+    if (kept_ && size == picture_.size() && now_ == beneath_) return Use::Picture;
+    beneath_.swap(now_);
+    kept_ = false;  // until the capture
+    return Use::Capture;
+}
+
+void UiFrozenView::capture(GLuint framebuffer, glm::ivec2 size) {
+    picture_.copyFrom(framebuffer, size);
+    kept_ = true;
+}
+
+}  // namespace engine

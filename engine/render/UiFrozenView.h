@@ -1,0 +1,43 @@
+#pragma once
+// What a freezing cover hides, kept as a still picture. A loading panel over a turning
+// fighter, or the mission dialog over a paused fight, lays a dark layer over the whole screen
+// (a UI image marked freezesBelow); redrawing the 3D view and the UI beneath it every frame
+// for the little of them that shows through costs a software renderer most of its frame. So
+// the first frame under the cover draws everything and keeps a picture of what lies beneath
+// the cover, and the frames after it start from that picture instead. The picture is taken
+// again when a UI command beneath the cover changes or the window changes size, and given up
+// as soon as the cover goes.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/UiDrawList.h"
+#include "engine/render/UiPicture.h"
+
+namespace engine {
+
+class UiFrozenView {
+public:
+    enum class Use {
+        None,     // no cover: everything is drawn as usual
+        Capture,  // draw everything; keep the picture once the commands beneath the cover are drawn
+        Picture,  // the picture stands for the 3D view and the commands beneath the cover
+    };
+
+    // This frame's use, for a list whose freezing cover (if any) is command `cover`.
+    Use plan(const UiDrawList& list, std::optional<std::size_t> cover, glm::ivec2 size);
+    // Keeps what `framebuffer` shows now: call it, in a Capture frame, once the commands
+    // beneath the cover are drawn.
+    void capture(GLuint framebuffer, glm::ivec2 size);
+    GLuint texture() const { return picture_.texture(); }
+
+private:
+    std::vector<std::uint64_t> beneath_;  // hashes of the commands beneath the cover, as kept
+    std::vector<std::uint64_t> now_;      // this frame's
+    bool kept_ = false;
+    UiPicture picture_;
+};
+
+}  // namespace engine

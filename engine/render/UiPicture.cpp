@@ -1,0 +1,33 @@
+#include "engine/render/UiPicture.h"
+
+#include <string>
+
+#include "engine/render/RenderError.h"
+
+namespace engine {
+
+void UiPicture::bindForDrawing(glm::ivec2 size) {
+    if (!framebuffer_ || size != size_) {
+        size_ = size;
+        color_ = GlObject::create(GlKind::Texture);
+        glBindTexture(GL_TEXTURE_2D, color_.id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        framebuffer_ = GlObject::create(GlKind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status != GL_FRAMEBUFFER_COMPLETE)
+            throw RenderError("a kept UI picture's framebuffer is incomplete (status " + std::to_string(status) + ")");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+}
+
+void UiPicture::copyFrom(GLuint framebuffer, glm::ivec2 size) {
+    bindForDrawing(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// A freezing cover over the 3D view: what it hides is drawn once and kept, and drawn live
+// again as soon as the cover goes or the UI beneath it changes.
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/UiDrawList.h"
+
+namespace {
+
+engine::UiDrawCommand quad(glm::vec2 lo, glm::vec2 hi, glm::vec4 colour) {
+    engine::UiDrawCommand c;
+    const engine::UiVertex a{lo, {0, 0}, colour}, b{{hi.x, lo.y}, {1, 0}, colour}, d{hi, {1, 1}, colour},
+        e{{lo.x, hi.y}, {0, 1}, colour};
+    c.vertices = {a, b, d, a, d, e};
+    return c;
+}
+
+// A white box before a blue sky, a yellow HUD panel at the top left, and a loading panel's
+// dark backdrop over the whole screen that lets a little of all that through.
+class FrozenViewScene {
+public:
+    FrozenViewScene() : world({KA_ASSET_DIR, 1}) {
+        engine::registerRenderTypes();
+        engine::installPlatform(world, {.headless = false, .qualityLevel = 0});
+        engine::RenderOptions options;
+        options.window.hidden = true;
+        options.window.vsync = false;
+        renderer = &engine::installRenderer(world, options);
+        world.emplace<engine::UiDrawList>();
+        screen = glm::vec2(renderer->window().drawableSize());
+
+        engine::Object& cameraObject = world.createObject("camera");
+        cameraObject.setTag("MainCamera");
+        cameraObject.transform().setLocalPosition({0, 0, -6});
+        cameraObject.addComponent<engine::Camera>().clearColor = {0.2f, 0.3f, 0.9f, 1};
+        world.createObject("sun").addComponent<engine::Light>().ambientIntensity = 1.f;
+        box = &world.createObject("box");
+        auto& mesh = box->addComponent<engine::MeshRenderer>();
+        mesh.shape = engine::Shape::Box;
+        mesh.size = {2, 2, 2};
+        mesh.material.color = {1, 1, 1, 1};
+        mesh.material.unlit = true;
+    }
+
+    // One frame of the HUD panel (in `panel`'s colour) and, when `covered`, the cover over it.
+    engine::Image frame(glm::vec4 panel, bool covered, glm::vec2 coverSize = glm::vec2(0.f)) {
+        auto& ui = world.get<engine::UiDrawList>()->commands();
+        ui.clear();
+        ui.push_back(quad({20, 20}, {300, 100}, panel));
+        if (covered) {
+            ui.push_back(quad({0, 0}, coverSize == glm::vec2(0.f) ? screen : coverSize, {0.02f, 0.03f, 0.06f, 0.5f}));
+            ui.back().freezesBelow = true;
+            ui.push_back(quad(screen * 0.5f - 40.f, screen * 0.5f + 40.f, {1, 0.8f, 0.2f, 1}));  // a loading dot
+        }
+        world.runFrame(1.0 / 60);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        return renderer->readFrame();
+    }
+    int partsDrawn() const { return renderer->stats().partsDrawn; }
+    glm::u8vec4 centre(const engine::Image& image) const { return image.at(image.width / 2 - 60, image.height / 2); }
+
+    engine::World world;
+    engine::RenderSystem* renderer = nullptr;
+    engine::Object* box = nullptr;
+    glm::vec2 screen{0.f};
+};
+
+class UiFrozenViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test script runs these under Xvfb)";
+    }
+};
+
+const glm::vec4 kYellow(1, 0.9f, 0.1f, 1), kGreen(0.1f, 0.9f, 0.1f, 1);
+
+TEST_F(UiFrozenViewTest, WhatTheCoverHidesIsDrawnOnceAndLiveAgainWhenItGoes) {
+    FrozenViewScene scene;
+    const engine::Image first = scene.frame(kYellow, true);
+    EXPECT_GT(scene.centre(first).r, 100) << "the first frame under the cover draws the 3D view: the box shows through";
+
+    // The box goes out of sight: under the cover the kept picture still shows it, on every
+    // frame, also once the still layers above the picture are kept as well.
+    scene.box->transform().setLocalPosition({0, 50, 0});
+    int firstDraws = 0;
+    for (int i = 0; i < 6; ++i) {
+        const engine::Image still = scene.frame(kYellow, true);
+        EXPECT_EQ(scene.partsDrawn(), 0) << "frame " << i;
+        EXPECT_EQ(still.pixels, first.pixels) << "frame " << i;
+        if (i == 0) firstDraws = scene.renderer->stats().drawCalls;
+    }
+    EXPECT_LE(scene.renderer->stats().drawCalls, firstDraws);
+
+    // A change of the UI beneath the cover takes the picture again, with the box gone now.
+    const engine::Image changed = scene.frame(kGreen, true);
+    EXPECT_LT(scene.centre(changed).r, 60) << "the sky, not the box that left";
+    EXPECT_GT(changed.at(100, 60).g, changed.at(100, 60).r) << "the panel's new colour shows through";
+
+    // Without the cover the 3D view is drawn again at once.
+    scene.box->transform().setLocalPosition({0, 0, 0});
+    const engine::Image uncovered = scene.frame(kGreen, false);
+    EXPECT_GT(scene.centre(uncovered).r, 200) << "the box, live and unshaded";
+}
+
+// A freezing image that leaves part of the screen open freezes nothing: the open part is live.
+TEST_F(UiFrozenViewTest, ACoverThatLeavesPartOfTheScreenOpenFreezesNothing) {
+    FrozenViewScene scene;
+    for (int i = 0; i < 3; ++i) {
+        scene.box->transform().setLocalPosition({0.f, i == 1 ? 50.f : 0.f, 0.f});
+        const engine::Image image = scene.frame(kYellow, true, scene.screen * glm::vec2(0.75f, 1.f));
+        EXPECT_EQ(scene.centre(image).r > 100, i != 1) << "frame " << i << ": the box where it is now";
+    }
+}
+
+}  // namespace
