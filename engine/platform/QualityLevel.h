@@ -15,6 +15,7 @@ struct QualityLevel {
     bool perPixelLighting = true;  // false: lit at the vertices, a fraction of the work per pixel
     bool fog = true;               // distance fog of the cameras that ask for it
     bool smoothEdges = false;      // a full-screen anti-aliasing pass over the 3D view (without multisampling)
+    int coarseShapesBelow = 0;     // built-in shapes fewer pixels across than this are drawn coarser; 0: never
     friend bool operator==(const QualityLevel&, const QualityLevel&) = default;
 };
 

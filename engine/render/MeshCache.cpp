@@ -8,10 +8,10 @@ float MeshCache::quantizedCapsuleHeight(float height) {
     return std::max(1.f, std::round(height * 20.f) / 20.f);
 }
 
-const GpuMesh& MeshCache::shape(Shape shape, float capsuleHeight) {
+const GpuMesh& MeshCache::shape(Shape shape, float capsuleHeight, ShapeDetail detail) {
     const int step = shape == Shape::Capsule ? static_cast<int>(std::lround(quantizedCapsuleHeight(capsuleHeight) * 20.f)) : 0;
-    auto& slot = shapes_[{static_cast<int>(shape), step}];
-    if (!slot) slot = std::make_unique<GpuMesh>(makeShape(shape, static_cast<float>(step) / 20.f));
+    auto& slot = shapes_[{static_cast<int>(shape), step, static_cast<int>(detail)}];
+    if (!slot) slot = std::make_unique<GpuMesh>(makeShape(shape, static_cast<float>(step) / 20.f, detail));
     return *slot;
 }
 

@@ -174,16 +174,18 @@ MeshData makeTorus(int segments, int sides) {
     return finish(std::move(m));
 }
 
-MeshData makeShape(Shape shape, float capsuleHeight) {
+MeshData makeShape(Shape shape, float capsuleHeight, ShapeDetail detail) {
+    // Coarse counts stay divisible by 4, so that the shape still reaches its box.
+    const bool coarse = detail == ShapeDetail::Coarse;
     switch (shape) {
         case Shape::Box: return makeBox();
-        case Shape::Sphere: return makeSphere();
-        case Shape::Capsule: return makeCapsule(capsuleHeight);
-        case Shape::Cylinder: return makeCylinder();
+        case Shape::Sphere: return coarse ? makeSphere(12, 8) : makeSphere();
+        case Shape::Capsule: return coarse ? makeCapsule(capsuleHeight, 12, 2) : makeCapsule(capsuleHeight);
+        case Shape::Cylinder: return makeCylinder(coarse ? 12 : 16);
         case Shape::Plane: return makePlane();
         case Shape::Quad: return makeQuad();
-        case Shape::Cone: return makeCone();
-        case Shape::Torus: return makeTorus();
+        case Shape::Cone: return makeCone(coarse ? 12 : 16);
+        case Shape::Torus: return coarse ? makeTorus(12, 8) : makeTorus();
         case Shape::Mesh: break;
     }
     return {};

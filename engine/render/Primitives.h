@@ -21,8 +21,18 @@ MeshData makeQuad();   // in the x-y plane, facing -z (towards an unrotated came
 MeshData makeCone(int segments = 16);  // base at y = -0.5, tip at y = +0.5
 MeshData makeTorus(int segments = 24, int sides = 12);  // ring radius 0.4, tube radius 0.1, around y
 
-// The mesh of a shape at its default detail (not for Shape::Mesh).
-MeshData makeShape(Shape shape, float capsuleHeight = 2.f);
+// Coarse shapes have a third to a half of the triangles, for parts a few dozen pixels across:
+// on a software renderer a small triangle costs nearly as much as a big one.
+enum class ShapeDetail { Full, Coarse };
+
+// Round shapes have a coarse form; boxes, planes and quads (and generated meshes) have one detail.
+constexpr bool hasCoarseForm(Shape shape) {
+    return shape == Shape::Sphere || shape == Shape::Capsule || shape == Shape::Cylinder || shape == Shape::Cone ||
+           shape == Shape::Torus;
+}
+
+// The mesh of a shape (not for Shape::Mesh).
+MeshData makeShape(Shape shape, float capsuleHeight = 2.f, ShapeDetail detail = ShapeDetail::Full);
 
 }  // namespace engine
 

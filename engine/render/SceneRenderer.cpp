@@ -47,6 +47,11 @@ struct LightValues {
     float distance = 30.f;
 };
 
+// How far the farthest corner of a box is from `eye`.
+float farthestCorner(const BoxBounds& box, const glm::vec3& eye) {
+    return glm::length(glm::max(glm::abs(eye - box.min()), glm::abs(eye - box.max())));
+}
+
 LightValues lightValues(const Light* light) {
     LightValues v;
     v.direction = glm::normalize(v.direction);
@@ -161,7 +166,7 @@ void SceneRenderer::useLit(int materialVariant) {
 }
 
 void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows,
-                            RenderStats& stats) {
+                            float coarseRatio, RenderStats& stats) {
     solid_.clear();
     blended_.clear();
     casters_.clear();
@@ -169,6 +174,7 @@ void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, co
         if (!r->visible || r->isDestroyed()) continue;
         const GpuMesh* mesh = nullptr;
         glm::mat4 model = r->transform().worldMatrix();
+        float capsuleHeight = 2.f;
         if (r->shape == Shape::Mesh) {
             mesh = meshes_.generated(r->mesh());
             if (!mesh) continue;
@@ -176,15 +182,20 @@ void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, co
         } else if (r->shape == Shape::Capsule) {
             // The capsule mesh is one unit wide and keeps its caps round; scale it by the width.
             const float width = std::max(r->size.x, 1e-4f);
-            const float height = MeshCache::quantizedCapsuleHeight(r->size.y / width);
-            mesh = &meshes_.shape(Shape::Capsule, height);
+            capsuleHeight = MeshCache::quantizedCapsuleHeight(r->size.y / width);
+            mesh = &meshes_.shape(Shape::Capsule, capsuleHeight);
             model = glm::translate(model, r->center) * glm::mat4_cast(r->rotation) *
-                    glm::scale(glm::mat4(1.f), {width, r->size.y / height, r->size.z});
+                    glm::scale(glm::mat4(1.f), {width, r->size.y / capsuleHeight, r->size.z});
         } else {
             mesh = &meshes_.shape(r->shape);
             model = model * r->partMatrix();
         }
         const BoxBounds bounds = mesh->bounds().transformed(model);
+        const glm::vec3 toCentre = bounds.center - eye;
+        // Small on screen: the coarse shape, its outline within a pixel or so of the full one.
+        const bool coarse = hasCoarseForm(r->shape) && glm::dot(bounds.extents, bounds.extents) <
+                                                            coarseRatio * coarseRatio * glm::dot(toCentre, toCentre);
+        if (coarse) mesh = &meshes_.shape(r->shape, capsuleHeight, ShapeDetail::Coarse);
         const bool textured = !r->material.texture.empty();
         const Part part{mesh, r, textured ? sprites_.get(r->material.texture).id() : 0u,
                         (textured ? kTextured : 0) | (r->material.unlit ? kUnlit : 0), model, 0.f};
@@ -193,13 +204,20 @@ void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, co
             ++stats.partsCulled;
             continue;
         }
-        auto& list = r->material.color.a < 1.f ? blended_ : solid_;
-        list.push_back(part);
-        list.back().distance = glm::length(bounds.center - eye);
+        stats.partsCoarse += coarse ? 1 : 0;
+        if (r->material.color.a < 1.f) {
+            blended_.push_back(part);
+            blended_.back().distance = glm::length(toCentre);
+        } else {
+            solid_.push_back(part);
+            solid_.back().distance = farthestCorner(bounds, eye);
+        }
     }
-    // Near to far, so that the depth test rejects hidden pixels before they are shaded: on a
-    // software renderer (and many phones) shading, not state changes, is the cost, so the
-    // order is not broken up by shader variant.
+    // Solid parts near to far, so that the depth test rejects hidden pixels before they are
+    // shaded: on a software renderer (and many phones) shading, not state changes, is the cost,
+    // so the order is not broken up by shader variant. They go by their farthest corner: a
+    // floor or a wall reaches far behind what stands on or before it, which then comes first
+    // (by their centres, the hall's floor came before the ring and the crowd that hide it).
     std::sort(solid_.begin(), solid_.end(), [](const Part& a, const Part& b) { return a.distance < b.distance; });
     std::sort(blended_.begin(), blended_.end(), [](const Part& a, const Part& b) { return a.distance > b.distance; });
 }
@@ -286,7 +304,11 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
     const int shadowMapSize = quality.shadowMapSize;
     const bool shadows = shadowMapSize > 1 && lightInfo.shadows && lightInfo.strength > 0.f;
 
-    collect(scene, frustum, eye, shadows, stats);
+    // Parts whose radius over their distance is below this are fewer than `coarseShapesBelow`
+    // pixels across.
+    const float pixelsPerUnitAway = static_cast<float>(size.y) * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float coarseRatio = static_cast<float>(quality.coarseShapesBelow) * 0.5f / pixelsPerUnitAway;
+    collect(scene, frustum, eye, shadows, coarseRatio, stats);
 
     shadowMap_.configure(shadows ? shadowMapSize : 0);
     ShadowMap::Fit fit;

@@ -47,7 +47,7 @@ private:
         GLuint texture;  // 0: untextured
         int variant;     // material switches: 1 textured, 2 unlit
         glm::mat4 model;
-        float distance;  // from the camera
+        float distance;  // from the camera: to the farthest corner of a solid part, to the centre of a blended one
     };
     struct Sprite {
         glm::vec3 position;
@@ -80,7 +80,10 @@ private:
     LitProgram& litProgram(int variant);
     void useLit(int variant);
 
-    void collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows, RenderStats& stats);
+    // `coarseRatio`: parts whose radius is below this share of their distance from the eye are
+    // drawn with the coarse built-in shapes (0: none are).
+    void collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows, float coarseRatio,
+                 RenderStats& stats);
     // Depths only, as `viewProjection` sees them: the shadow map and the depth pre-pass.
     void drawDepth(std::span<const Part> parts, const glm::mat4& viewProjection, RenderStats& stats);
     void drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats);

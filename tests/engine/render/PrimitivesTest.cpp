@@ -1,9 +1,15 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Primitives.h"
 
 namespace {
 
+// At both details: a coarse shape must still fit its box (the culling and the sort use it)
+// and face outwards (back faces are culled).
 TEST(Primitives, EveryShapeWindsOutwardsAndFitsItsBox) {
     struct Case {
         engine::Shape shape;
@@ -15,9 +21,16 @@ TEST(Primitives, EveryShapeWindsOutwardsAndFitsItsBox) {
         {engine::Shape::Plane, {0.5f, 0.f, 0.5f}},   {engine::Shape::Quad, {0.5f, 0.5f, 0.f}},
         {engine::Shape::Cone, {0.5f, 0.5f, 0.5f}},   {engine::Shape::Torus, {0.5f, 0.1f, 0.5f}},
     };
-    for (const Case& c : cases) {
-        const engine::MeshData m = engine::makeShape(c.shape, 2.f);
-        const auto name = engine::EnumNames<engine::Shape>::names[static_cast<std::size_t>(c.shape)];
+    std::vector<std::pair<Case, engine::ShapeDetail>> shapes;
+    for (const Case& c : cases)
+        for (const engine::ShapeDetail detail : {engine::ShapeDetail::Full, engine::ShapeDetail::Coarse})
+            shapes.push_back({c, detail});
+    for (const auto& [c, detail] : shapes) {
+        const engine::MeshData m = engine::makeShape(c.shape, 2.f, detail);
+        const std::string name = std::string(engine::EnumNames<engine::Shape>::names[static_cast<std::size_t>(c.shape)]) +
+                                 (detail == engine::ShapeDetail::Coarse ? " (coarse)" : "");
+        if (detail == engine::ShapeDetail::Coarse && engine::hasCoarseForm(c.shape))
+            EXPECT_LT(m.indices.size(), engine::makeShape(c.shape, 2.f).indices.size()) << name << ": not coarser";
         ASSERT_FALSE(m.indices.empty()) << name;
         ASSERT_EQ(m.indices.size() % 3, 0u) << name;
         int inward = 0, counted = 0;

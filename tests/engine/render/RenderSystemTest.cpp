@@ -546,6 +546,34 @@ TEST_F(RenderSystemTest, GeneratedMeshesAndMirroredPartsAreDrawn) {
 
 namespace {
 
+// Low draws round parts that are small on screen with the coarse shapes, and they still show
+// whole where they stand; a part big on screen, and every part at Medium, keeps the full shape.
+TEST_F(RenderSystemTest, LowDrawsSmallRoundPartsCoarse) {
+    struct Case {
+        int quality;
+        int coarse;
+    };
+    for (const Case c : {Case{0, 2}, Case{1, 0}}) {
+        SceneFixture scene(engine::GlApi::Desktop33, c.quality);
+        scene.sphere->size = glm::vec3(2.4f);  // about 200 pixels across
+        engine::MeshRenderer& ball = scene.part("ball", {0, 0.2f, 2}, engine::Shape::Sphere, glm::vec3(0.3f), {1, 0, 1, 1});
+        ball.material.unlit = true;
+        scene.part("limb", {1.f, 0.3f, 2}, engine::Shape::Capsule, {0.12f, 0.4f, 0.12f}, {0.9f, 0.7f, 0.5f, 1});
+        const engine::Image image = scene.frame();
+        EXPECT_EQ(scene.renderer->stats().partsCoarse, c.coarse) << "quality " << c.quality;
+        const glm::vec2 at(scene.camera->worldToScreen({0, 0.2f, 2}));
+        const Rgb middle = meanAround(image, glm::ivec2(at), 2);
+        EXPECT_GT(middle.r, 240.f) << "quality " << c.quality;
+        EXPECT_LT(middle.g, 20.f) << "quality " << c.quality;
+        // Its outline: magenta out to its radius (about 17 pixels), none past it.
+        const auto magenta = [](glm::u8vec4 p) { return p.r > 200 && p.b > 200 && p.g < 60; };
+        const int inside = countPixels(image, glm::ivec2(at) - 8, glm::ivec2(at) + 8, magenta);
+        EXPECT_GT(inside, 16 * 16 * 9 / 10) << "quality " << c.quality;
+        EXPECT_EQ(countPixels(image, glm::ivec2(at) + glm::ivec2(21, -4), glm::ivec2(at) + glm::ivec2(25, 4), magenta), 0)
+            << "quality " << c.quality;
+    }
+}
+
 TEST_F(RenderSystemTest, F11AndAltEnterToggleFullscreen) {
     SceneFixture scene(engine::GlApi::Desktop33, 1, false);
     auto& events = *scene.world.get<engine::PlatformEvents>();
