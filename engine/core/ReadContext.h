@@ -41,7 +41,7 @@ public:
     private:
         ReadContext& ctx_;
         std::size_t pointerLength_;
-        std::string previousField_;
+        std::size_t fieldLength_;
     };
 
     // Sets an absolute position (a JSON pointer) for the duration of a scope.
