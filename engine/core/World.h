@@ -8,17 +8,14 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/TemplateRef.h"  // the field type components name templates by
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 
