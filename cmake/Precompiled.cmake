@@ -13,6 +13,12 @@ else()
 endif()
 option(KA_PCH "Precompile the third-party headers once for all targets" ${_pch_default})
 
+# Test programs are mostly assertion macros, whose code the optimiser spends long on for little:
+# in the optimised build types their own sources compile at -Og, about a quarter faster than
+# -O2 and easier to step through. The code they test keeps the build type's level (the game and
+# engine libraries, the test support library).
+set(KA_TEST_OPTIMIZATION $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+
 set(KA_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <memory> <optional>
   <string> <string_view> <unordered_map> <utility> <variant> <vector>
@@ -45,10 +51,17 @@ if(KA_PCH)
   target_link_libraries(ka_pch PRIVATE ka_options glm::glm nlohmann_json::nlohmann_json)
   target_precompile_headers(ka_pch PRIVATE ${KA_PCH_HEADERS})
 
+  # The tests' copy, compiled with their optimisation level (a header fits only files compiled
+  # with the same level).
+  add_library(ka_pch_test STATIC ${_pch_source})
+  target_link_libraries(ka_pch_test PRIVATE ka_options glm::glm nlohmann_json::nlohmann_json)
+  target_compile_options(ka_pch_test PRIVATE ${KA_TEST_OPTIMIZATION})
+  target_precompile_headers(ka_pch_test PRIVATE ${KA_PCH_HEADERS})
 endif()
 
-# Gives `target` the shared precompiled header.
+# Gives `target` the shared precompiled header (the tests' copy with TEST).
 function(ka_use_pch target)
+  cmake_parse_arguments(P "TEST" "" "" ${ARGN})
   if(NOT KA_PCH)
     return()
   endif()
@@ -56,5 +69,9 @@ function(ka_use_pch target)
   if(_type STREQUAL "INTERFACE_LIBRARY")
     return()
   endif()
-  target_precompile_headers(${target} REUSE_FROM ka_pch)
+  if(P_TEST)
+    target_precompile_headers(${target} REUSE_FROM ka_pch_test)
+  else()
+    target_precompile_headers(${target} REUSE_FROM ka_pch)
+  endif()
 endfunction()

@@ -19,3 +19,10 @@ function(ka_target_defaults target)
   target_link_libraries(${target} PRIVATE ka_options)
   ka_use_pch(${target})
 endfunction()
+
+# The same for a test program's own sources, at the tests' optimisation level (Precompiled.cmake).
+function(ka_test_target_defaults target)
+  target_link_libraries(${target} PRIVATE ka_options)
+  target_compile_options(${target} PRIVATE ${KA_TEST_OPTIMIZATION})
+  ka_use_pch(${target} TEST)
+endfunction()
