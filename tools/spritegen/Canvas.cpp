@@ -36,9 +36,22 @@ void Canvas::blend(int x, int y, const Colour& c) {
     d = Colour(rgb, a);
 }
 
-void Canvas::fill(const Sdf& shape, const Paint& paint, float feather) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+glm::ivec4 Canvas::clamped(glm::ivec4 area) const {
+    return {std::max(area.x, 0), std::max(area.y, 0), std::min(area.z, width_), std::min(area.w, height_)};
+}
+
+void Canvas::fill(const Sdf& shape, const Paint& paint, float feather) { fill(shape, paint, feather, whole()); }
+
+void Canvas::fill(const Sdf& shape, const Colour& colour, float feather) { fill(shape, solid(colour), feather, whole()); }
+
+void Canvas::fill(const Sdf& shape, const Colour& colour, float feather, glm::ivec4 area) {
+    fill(shape, solid(colour), feather, area);
+}
+
+void Canvas::fill(const Sdf& shape, const Paint& paint, float feather, glm::ivec4 area) {
+    const glm::ivec4 a = clamped(area);
+    for (int y = a.y; y < a.w; ++y)
+        for (int x = a.x; x < a.z; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const float d = shape(p);
             const float coverage = std::clamp(0.5f - d / feather, 0.f, 1.f);
@@ -49,11 +62,12 @@ void Canvas::fill(const Sdf& shape, const Paint& paint, float feather) {
         }
 }
 
-void Canvas::fill(const Sdf& shape, const Colour& colour, float feather) { fill(shape, solid(colour), feather); }
+void Canvas::glow(const Sdf& shape, const Colour& colour, float radius) { glow(shape, colour, radius, whole()); }
 
-void Canvas::glow(const Sdf& shape, const Colour& colour, float radius) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+void Canvas::glow(const Sdf& shape, const Colour& colour, float radius, glm::ivec4 area) {
+    const glm::ivec4 a = clamped(area);
+    for (int y = a.y; y < a.w; ++y)
+        for (int x = a.x; x < a.z; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const float d = std::max(shape(p), 0.f);
             if (d >= radius) continue;

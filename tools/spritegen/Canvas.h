@@ -33,6 +33,11 @@ public:
     void fill(const Sdf& shape, const Colour& colour, float feather = 1.f);
     // A soft shadow or glow: the shape blurred by `radius` pixels (cheap: distance falloff).
     void glow(const Sdf& shape, const Colour& colour, float radius);
+    // The same, visiting only the pixels of `area` (left, top, right, bottom; clamped to the
+    // canvas): many small shapes on a large canvas, and nothing painted outside the area.
+    void fill(const Sdf& shape, const Paint& paint, float feather, glm::ivec4 area);
+    void fill(const Sdf& shape, const Colour& colour, float feather, glm::ivec4 area);
+    void glow(const Sdf& shape, const Colour& colour, float radius, glm::ivec4 area);
 
     Colour at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
 
@@ -42,6 +47,8 @@ public:
 
 private:
     void blend(int x, int y, const Colour& c);
+    glm::ivec4 clamped(glm::ivec4 area) const;
+    glm::ivec4 whole() const { return {0, 0, width_, height_}; }
     int width_;
     int height_;
     std::vector<Colour> pixels_;
