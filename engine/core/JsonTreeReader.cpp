@@ -161,6 +161,8 @@ bool JsonTreeReader::array(Json& out, std::size_t depth) {
     ++at_;
     out = Json::array();
     auto& items = out.get_ref<Json::array_t&>();
+    // Most arrays in our files are vectors and colours: room for those at once.
+    items.reserve(4);
     if (!skipSpace()) return false;
     if (at_ != end_ && *at_ == ']') {
         ++at_;
