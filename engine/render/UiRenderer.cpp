@@ -1,5 +1,6 @@
 #include "engine/render/UiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -76,14 +77,15 @@ bool fillsScreen(const std::vector<UiVertex>& v, glm::ivec2 size) {
 
 }  // namespace
 
-void UiRenderer::addRun(GLuint texture, bool blended, std::size_t first, bool picture) {
+void UiRenderer::addRun(GLuint texture, bool blended, std::size_t first, bool picture, bool premultiplied) {
     const std::size_t count = buffer_.size() - first;
     if (count == 0) return;
     if (runs_.size() > mergeFloor_ && runs_.back().texture == texture && runs_.back().blended == blended &&
-        runs_.back().picture == picture && runs_.back().first + runs_.back().count == first)
+        runs_.back().picture == picture && runs_.back().premultiplied == premultiplied &&
+        runs_.back().first + runs_.back().count == first)
         runs_.back().count += count;
     else
-        runs_.push_back({texture, blended, picture, first, count});
+        runs_.push_back({texture, blended, picture, premultiplied, first, count});
 }
 
 std::optional<std::size_t> UiRenderer::lastOpaqueFill(const UiDrawList& list, glm::ivec2 size) {
@@ -137,11 +139,75 @@ void UiRenderer::addPicture(GLuint texture) {
     addRun(texture, false, first, true);
 }
 
+UiStillLayers::Reach UiRenderer::reachOf(const UiDrawCommand& command) {
+    // A plain colour reads no texture: about a third of a sprite's cost.
+    constexpr float kPlainCost = 0.35f;
+    UiStillLayers::Reach reach;
+    const std::vector<UiVertex>* vertices = &command.vertices;
+    if (command.kind == UiDrawCommand::Kind::Text) {
+        scratch_.clear();
+        text_.layout(command, scratch_);
+        vertices = &scratch_;
+    }
+    if (vertices->empty()) return reach;
+    reach.min = reach.max = vertices->front().position;
+    for (const UiVertex& v : *vertices) {
+        reach.min = glm::min(reach.min, v.position);
+        reach.max = glm::max(reach.max, v.position);
+    }
+    if (command.kind == UiDrawCommand::Kind::Text) {
+        for (std::size_t i = 0; i + 2 < scratch_.size(); i += 6) {  // each glyph a quad of two triangles
+            const glm::vec2 extent = scratch_[i + 2].position - scratch_[i].position;
+            reach.cost += std::abs(extent.x * extent.y);
+        }
+    } else {
+        const glm::vec2 extent = reach.max - reach.min;
+        reach.cost = extent.x * extent.y * (command.sprite.empty() ? kPlainCost : 1.f);
+    }
+    return reach;
+}
+
+void UiRenderer::addIsland(const UiStillLayers::Island& island) {
+    const glm::vec2 s(size_), lo(island.min), hi(island.max);
+    const glm::vec4 white(1.f);
+    // The picture's rows run from the bottom, as the framebuffer drew them.
+    const auto at = [&](glm::vec2 p) { return UiVertex{p, {p.x / s.x, 1.f - p.y / s.y}, white}; };
+    const UiVertex topLeft = at(lo), topRight = at({hi.x, lo.y}), bottomRight = at(hi), bottomLeft = at({lo.x, hi.y});
+    const std::size_t first = buffer_.size();
+    for (const UiVertex& v : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) buffer_.push_back(v);
+    addRun(still_.texture(island.layer), true, first, true, true);
+}
+
+void UiRenderer::addWithStillLayers(const UiDrawList& list) {
+    const auto& islands =
+        still_.plan(list, size_, [&](std::size_t i) { return reachOf(list.commands()[i]); });
+    islands_ = &islands;
+    // The islands drawn again come first, each into its picture.
+    for (std::size_t k = 0; k < islands.size(); ++k) {
+        if (!islands[k].redraw) continue;
+        const std::size_t first = runs_.size();
+        addCommands(list, islands[k].begin, islands[k].end);
+        closeRuns();
+        islandRedraws_.push_back({k, first, runs_.size()});
+    }
+    islandRuns_ = runs_.size();
+    std::size_t next = 0;
+    for (const UiStillLayers::Island& island : islands) {
+        addCommands(list, next, island.begin);
+        addIsland(island);
+        next = island.end;
+    }
+    addCommands(list, next, list.commands().size());
+}
+
 void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
     buffer_.clear();
     runs_.clear();
     mergeFloor_ = 0;
     pictureRuns_ = 0;
+    islandRuns_ = 0;
+    islandRedraws_.clear();
+    islands_ = nullptr;
     captureAfter_.reset();
     size_ = size;
     const std::size_t end = list.commands().size();
@@ -151,6 +217,12 @@ void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
     const UiFrozenView::Use frozen = frozen_.plan(list, cover, size);
     coversScreen_ = opaqueFill.has_value() || frozen == UiFrozenView::Use::Picture;
     text_.beginFrame();
+    if (!coversScreen_ && frozen == UiFrozenView::Use::None) {
+        layers_.plan(list, 0, false, size);
+        addWithStillLayers(list);
+        return;
+    }
+    still_.drop();
     if (frozen == UiFrozenView::Use::Capture) {
         // Drawn as usual over the 3D view; the picture is kept before the cover is drawn.
         layers_.plan(list, 0, false, size);
@@ -175,13 +247,24 @@ void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
     addCommands(list, start + plan.cached, end);
 }
 
-void UiRenderer::drawRuns(std::size_t begin, std::size_t end, int& drawCalls) {
-    bool blending = false, textured = true;
-    glDisable(GL_BLEND);
+void UiRenderer::drawRuns(std::size_t begin, std::size_t end, int& drawCalls, bool intoIsland) {
+    bool blending = intoIsland, textured = true, premultiplied = false;
+    if (intoIsland) {
+        // Colour times alpha over a clear picture, and the alphas of the layers combined.
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     program_.use();
     for (std::size_t i = begin; i < end; ++i) {
         const Run& run = runs_[i];
-        if (run.blended != blending) {
+        if (run.premultiplied != premultiplied) {
+            premultiplied = run.premultiplied;
+            if (premultiplied) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        }
+        if (run.blended != blending && !intoIsland) {
             if (run.blended) glEnable(GL_BLEND);
             else glDisable(GL_BLEND);
             blending = run.blended;
@@ -199,6 +282,7 @@ void UiRenderer::drawRuns(std::size_t begin, std::size_t end, int& drawCalls) {
         ++drawCalls;
     }
     glDisable(GL_BLEND);
+    if (intoIsland || premultiplied) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 int UiRenderer::draw(GLuint framebuffer, int& drawCalls) {
@@ -228,7 +312,17 @@ int UiRenderer::draw(GLuint framebuffer, int& drawCalls) {
         drawRuns(0, pictureRuns_, drawCalls);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
-    if (captureAfter_) {
+    if (!islandRedraws_.empty()) {
+        for (const IslandRedraw& redraw : islandRedraws_) {
+            still_.beginRedraw((*islands_)[redraw.island]);
+            drawRuns(redraw.firstRun, redraw.endRun, drawCalls, true);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
+    if (islandRuns_ > 0) {
+        drawRuns(islandRuns_, runs_.size(), drawCalls);
+    } else if (captureAfter_) {
         drawRuns(pictureRuns_, *captureAfter_, drawCalls);
         frozen_.capture(framebuffer, size_);
         drawRuns(*captureAfter_, runs_.size(), drawCalls);

@@ -5,7 +5,8 @@
 // without blending, and nothing under the last opaque quad that fills the screen is drawn:
 // on software renderers and tiled phone GPUs both save the reading of the frame below. The
 // still layers of a full-screen UI are kept as one picture (UiLayerCache), and so is what a
-// freezing cover hides (UiFrozenView).
+// freezing cover hides (UiFrozenView); over the live 3D view, so are the islands of still
+// commands (UiStillLayers).
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/UiFrozenView.h"
 #include "engine/render/UiLayerCache.h"
+#include "engine/render/UiStillLayers.h"
 
 namespace engine {
 
@@ -39,15 +41,25 @@ private:
     struct Run {
         GLuint texture;  // 0: plain colour
         bool blended;
-        bool picture;    // the layer cache's picture, copied pixel for pixel
+        bool picture;        // a kept picture, copied pixel for pixel
+        bool premultiplied;  // a still island's picture, whose colours carry their alpha
         std::size_t first, count;  // vertices
     };
-    void addRun(GLuint texture, bool blended, std::size_t first, bool picture = false);
+    struct IslandRedraw {
+        std::size_t island;
+        std::size_t firstRun, endRun;
+    };
+    void addRun(GLuint texture, bool blended, std::size_t first, bool picture = false, bool premultiplied = false);
+    // The list over the live 3D view, its still islands from their pictures.
+    void addWithStillLayers(const UiDrawList& list);
+    void addIsland(const UiStillLayers::Island& island);
+    UiStillLayers::Reach reachOf(const UiDrawCommand& command);
     void addCommands(const UiDrawList& list, std::size_t begin, std::size_t end);
     void addPicture(GLuint texture);
     // Runs from here on start afresh: those before are drawn elsewhere or before a copy.
     void closeRuns() { mergeFloor_ = runs_.size(); }
-    void drawRuns(std::size_t begin, std::size_t end, int& drawCalls);
+    // `intoIsland`: into a still island's picture, every run blended into premultiplied colour.
+    void drawRuns(std::size_t begin, std::size_t end, int& drawCalls, bool intoIsland = false);
     // Where drawing starts: the last command that is an opaque quad over the whole screen, if any.
     std::optional<std::size_t> lastOpaqueFill(const UiDrawList& list, glm::ivec2 size);
     // The last command over the whole screen that freezes what lies beneath it, if any.
@@ -69,6 +81,11 @@ private:
     bool coversScreen_ = false;
     UiLayerCache layers_;
     UiFrozenView frozen_;
+    UiStillLayers still_;
+    const std::vector<UiStillLayers::Island>* islands_ = nullptr;  // this frame's
+    std::vector<IslandRedraw> islandRedraws_;
+    std::size_t islandRuns_ = 0;   // runs drawn into the still islands' pictures before the frame's own
+    std::vector<UiVertex> scratch_;  // a text's glyphs, laid out to see where they reach
     std::size_t pictureRuns_ = 0;  // runs drawn into the layer cache before the frame's own
     std::size_t mergeFloor_ = 0;   // the first run a new command may join
     std::optional<std::size_t> captureAfter_;  // runs to draw before the frozen view's picture is kept

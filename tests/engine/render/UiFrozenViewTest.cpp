@@ -5,73 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/UiDrawList.h"
+#include "UiTestScene.h"
 
 namespace {
 
-engine::UiDrawCommand quad(glm::vec2 lo, glm::vec2 hi, glm::vec4 colour) {
-    engine::UiDrawCommand c;
-    const engine::UiVertex a{lo, {0, 0}, colour}, b{{hi.x, lo.y}, {1, 0}, colour}, d{hi, {1, 1}, colour},
-        e{{lo.x, hi.y}, {0, 1}, colour};
-    c.vertices = {a, b, d, a, d, e};
-    return c;
-}
+using uitest::quad;
 
-// A white box before a blue sky, a yellow HUD panel at the top left, and a loading panel's
-// dark backdrop over the whole screen that lets a little of all that through.
-class FrozenViewScene {
+// A white box before a blue sky, a HUD panel at the top left, and a loading panel's dark
+// backdrop over the whole screen that lets some of all that through.
+class FrozenViewScene : public uitest::UiTestScene {
 public:
-    FrozenViewScene() : world({KA_ASSET_DIR, 1}) {
-        engine::registerRenderTypes();
-        engine::installPlatform(world, {.headless = false, .qualityLevel = 0});
-        engine::RenderOptions options;
-        options.window.hidden = true;
-        options.window.vsync = false;
-        renderer = &engine::installRenderer(world, options);
-        world.emplace<engine::UiDrawList>();
-        screen = glm::vec2(renderer->window().drawableSize());
-
-        engine::Object& cameraObject = world.createObject("camera");
-        cameraObject.setTag("MainCamera");
-        cameraObject.transform().setLocalPosition({0, 0, -6});
-        cameraObject.addComponent<engine::Camera>().clearColor = {0.2f, 0.3f, 0.9f, 1};
-        world.createObject("sun").addComponent<engine::Light>().ambientIntensity = 1.f;
-        box = &world.createObject("box");
-        auto& mesh = box->addComponent<engine::MeshRenderer>();
-        mesh.shape = engine::Shape::Box;
-        mesh.size = {2, 2, 2};
-        mesh.material.color = {1, 1, 1, 1};
-        mesh.material.unlit = true;
-    }
-
     // One frame of the HUD panel (in `panel`'s colour) and, when `covered`, the cover over it.
     engine::Image frame(glm::vec4 panel, bool covered, glm::vec2 coverSize = glm::vec2(0.f)) {
-        auto& ui = world.get<engine::UiDrawList>()->commands();
-        ui.clear();
-        ui.push_back(quad({20, 20}, {300, 100}, panel));
+        std::vector<engine::UiDrawCommand> ui{quad({20, 20}, {300, 100}, panel)};
         if (covered) {
             ui.push_back(quad({0, 0}, coverSize == glm::vec2(0.f) ? screen : coverSize, {0.02f, 0.03f, 0.06f, 0.5f}));
             ui.back().freezesBelow = true;
             ui.push_back(quad(screen * 0.5f - 40.f, screen * 0.5f + 40.f, {1, 0.8f, 0.2f, 1}));  // a loading dot
         }
-        world.runFrame(1.0 / 60);
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        return renderer->readFrame();
+        return UiTestScene::frame(ui);
     }
-    int partsDrawn() const { return renderer->stats().partsDrawn; }
     glm::u8vec4 centre(const engine::Image& image) const { return image.at(image.width / 2 - 60, image.height / 2); }
-
-    engine::World world;
-    engine::RenderSystem* renderer = nullptr;
-    engine::Object* box = nullptr;
-    glm::vec2 screen{0.f};
 };
 
 class UiFrozenViewTest : public ::testing::Test {

@@ -1,0 +1,73 @@
+#include "engine/render/UiStillLayers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/UiLayerCache.h"
+
+namespace engine {
+
+void UiStillLayers::drop() {
+    kept_.clear();
+    islands_.clear();
+    lastHashes_.clear();
+    stableFrames_.clear();
+}
+
+void UiStillLayers::markStill(const UiDrawList& list) {
+    const auto& commands = list.commands();
+    hashes_.clear();
+    for (const UiDrawCommand& c : commands) hashes_.push_back(UiLayerCache::hashOf(c));
+    stableFrames_.resize(hashes_.size(), 0);
+    for (std::size_t i = 0; i < hashes_.size(); ++i)
+        stableFrames_[i] = i < lastHashes_.size() && hashes_[i] == lastHashes_[i] ? std::min(stableFrames_[i] + 1, kStableFrames) : 0;
+    lastHashes_.assign(hashes_.begin(), hashes_.end());
+}
+
+int UiStillLayers::freeLayer(glm::ivec2 min, glm::ivec2 max) const {
+    const auto overlaps = [&](const Kept& k) { return k.min.x < max.x && min.x < k.max.x && k.min.y < max.y && min.y < k.max.y; };
+    for (int layer = 0; layer < kLayers; ++layer) {
+        const auto taken = [&](const Kept& k) { return k.layer == layer && overlaps(k); };
+        if (std::none_of(keptNow_.begin(), keptNow_.end(), taken) && std::none_of(kept_.begin(), kept_.end(), taken))
+            return layer;
+    }
+    return -1;
+}
+
+void UiStillLayers::closeIsland(std::size_t begin, std::size_t end, glm::vec2 min, glm::vec2 max) {
+    Island island;
+    island.begin = begin;
+    island.end = end;
+    // Whole pixels with one to spare: a quad's edge pixels are shaded where their centres fall.
+    island.min = glm::clamp(glm::ivec2(glm::floor(min)) - 1, glm::ivec2(0), size_);
+    island.max = glm::clamp(glm::ivec2(glm::ceil(max)) + 1, glm::ivec2(0), size_);
+    if (island.max.x <= island.min.x || island.max.y <= island.min.y) return;
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    for (std::size_t i = begin; i < end; ++i) mix(hashes_[i]);
+    mix(static_cast<std::uint64_t>(island.min.x) << 32 | static_cast<std::uint32_t>(island.min.y));
+    mix(static_cast<std::uint64_t>(island.max.x) << 32 | static_cast<std::uint32_t>(island.max.y));
+    const auto same = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.hash == hash; });
+    if (same != kept_.end()) {
+        island.layer = same->layer;
+    } else {
+        island.layer = freeLayer(island.min, island.max);
+        if (island.layer < 0) return;  // drawn as it is: every picture is taken there
+        island.redraw = true;
+        // The picture is made now, before its quad is laid out with its texture.
+        layers_[static_cast<std::size_t>(island.layer)].bindForDrawing(size_);
+    }
+    islands_.push_back(island);
+    keptNow_.push_back({hash, island.min, island.max, island.layer});
+}
+
+void UiStillLayers::beginRedraw(const Island& island) {
+    layers_[static_cast<std::size_t>(island.layer)].bindForDrawing(size_);
+    // The picture's rows run from the bottom; nothing outside the island's rectangle is touched.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(island.min.x, size_.y - island.max.y, island.max.x - island.min.x, island.max.y - island.min.y);
+    glClearColor(0.f, 0.f, 0.f, 0.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// The still parts of a UI drawn over the live 3D view (the fight's HUD: portraits, frames,
+// buttons and their labels), kept as pictures. On a software renderer most of a UI sprite's
+// cost is its filtered texture reads, paid again for every layer where sprites overlap; a
+// kept island of still commands is drawn instead as one copy, texel for texel, of what they
+// drew together. A command is still once it has stayed the same for a few frames; runs of
+// still commands that lie close together form islands, each drawn into one of a few
+// screen-sized pictures (with premultiplied alpha, so that laying the island over the frame
+// gives what drawing its commands one by one gives) where it overlaps no other island.
+// Only what changes, a health bar's fill or the stick's knob, is drawn every frame, and an
+// island is drawn again into its picture on the frame one of its commands changes.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/UiDrawList.h"
+#include "engine/render/UiPicture.h"
+
+namespace engine {
+
+class UiStillLayers {
+public:
+    struct Island {
+        std::size_t begin = 0, end = 0;  // commands
+        glm::ivec2 min{0}, max{0};       // window pixels (top left, bottom right) the island may touch
+        int layer = 0;
+        bool redraw = false;  // draw its commands into its picture this frame
+    };
+    // What a command costs drawn directly and where it draws, as the renderer reckons them.
+    struct Reach {
+        glm::vec2 min{0.f}, max{0.f};
+        float cost = 0.f;  // pixels, weighted by what shading them costs
+    };
+
+    // This frame's islands among the commands of `list`, in list order; `reach(i)` tells what
+    // command i costs and where it draws.
+    template <class ReachOf>
+    const std::vector<Island>& plan(const UiDrawList& list, glm::ivec2 size, ReachOf&& reach);
+    // Forgets every island (a full-screen UI or a frozen view is drawn instead).
+    void drop();
+
+    // Binds the picture of `layer` and clears the island's rectangle in it, ready to draw it.
+    void beginRedraw(const Island& island);
+    GLuint texture(int layer) const { return layers_[static_cast<std::size_t>(layer)].texture(); }
+
+    static constexpr int kLayers = 3;
+
+private:
+    struct Kept {
+        std::uint64_t hash;
+        glm::ivec2 min, max;
+        int layer;
+    };
+    void markStill(const UiDrawList& list);
+    void closeIsland(std::size_t begin, std::size_t end, glm::vec2 min, glm::vec2 max);
+    int freeLayer(glm::ivec2 min, glm::ivec2 max) const;
+
+    static constexpr int kStableFrames = 3;  // unchanged this long before it is worth a picture
+    // A copy of a kept island, texel for texel, costs about this much of a filtered sprite's pixel.
+    static constexpr float kCopyCost = 0.75f;
+
+    std::vector<std::uint64_t> hashes_, lastHashes_;
+    std::vector<int> stableFrames_;
+    std::vector<Island> islands_;
+    std::vector<Kept> kept_, keptNow_;
+    glm::ivec2 size_{0};
+    std::array<UiPicture, kLayers> layers_;
+};
+
+template <class ReachOf>
+const std::vector<UiStillLayers::Island>& UiStillLayers::plan(const UiDrawList& list, glm::ivec2 size, ReachOf&& reach) {
+    if (size != size_) {
+        drop();
+        size_ = size;
+    }
+    markStill(list);
+    islands_.clear();
+    keptNow_.clear();
+    const std::size_t count = list.commands().size();
+    std::size_t begin = count;
+    glm::vec2 lo(0.f), hi(0.f);
+    float direct = 0.f;
+    const auto worthKeeping = [](glm::vec2 a, glm::vec2 b, float cost) {
+        const glm::vec2 extent = glm::max(b - a, glm::vec2(0.f));
+        return extent.x * extent.y * kCopyCost < cost;
+    };
+    for (std::size_t i = 0; i <= count; ++i) {
+        const bool still = i < count && stableFrames_[i] >= kStableFrames;
+        Reach r;
+        if (still) r = reach(i);
+        if (begin < i) {
+            // Joined to the island when the island's copy stays cheaper than drawing its commands.
+            const glm::vec2 joinedLo = glm::min(lo, r.min), joinedHi = glm::max(hi, r.max);
+            if (still && worthKeeping(joinedLo, joinedHi, direct + r.cost)) {
+                lo = joinedLo;
+                hi = joinedHi;
+                direct += r.cost;
+                continue;
+            }
+            if (worthKeeping(lo, hi, direct)) closeIsland(begin, i, lo, hi);
+            begin = count;
+        }
+        if (still && r.max.x > r.min.x && r.max.y > r.min.y) {
+            begin = i;
+            lo = r.min;
+            hi = r.max;
+            direct = r.cost;
+        }
+    }
+    kept_.swap(keptNow_);
+    return islands_;
+}
+
+}  // namespace engine
