@@ -78,7 +78,7 @@ void UiSystem::render(World& world) {
     UiDrawList* list = world.get<UiDrawList>();
     if (!list) list = &world.emplace<UiDrawList>();
     const auto* input = world.get<InputSystem>();
-    fill(*list, input ? input->menuFocus() : std::nullopt);
+    fill(*list, windowOf(world), input ? input->menuFocus() : std::nullopt);
 }
 
 void UiSystem::sceneUnloading(World&) {
@@ -86,10 +86,13 @@ void UiSystem::sceneUnloading(World&) {
     layout_.clear();
 }
 
-void UiSystem::fill(UiDrawList& list, const std::optional<PointerTarget>& focus) const {
+void UiSystem::fill(UiDrawList& list, glm::vec2 window, const std::optional<PointerTarget>& focus) const {
     CommandWriter out(list);
     for (const UiNode& node : layout_.nodes()) {
-        if (node.image) {
+        // An image of no size or wholly off the window (a panel slid away) draws nothing.
+        const bool seen = node.max.x > std::max(node.min.x, 0.f) && node.max.y > std::max(node.min.y, 0.f) &&
+                          node.min.x < window.x && node.min.y < window.y;
+        if (node.image && seen) {
             const UiImage& image = *node.image;
             glm::vec4 color = image.color * image.tint();
             color.a *= node.alpha;

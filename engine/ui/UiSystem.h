@@ -37,7 +37,7 @@ public:
     static void listPressable(World& world, std::vector<PointerTarget>& out);
 
 private:
-    void fill(UiDrawList& list, const std::optional<PointerTarget>& focus) const;
+    void fill(UiDrawList& list, glm::vec2 window, const std::optional<PointerTarget>& focus) const;
 
     UiLayout layout_;
     PointerRouter router_;

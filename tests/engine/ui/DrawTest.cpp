@@ -31,6 +31,8 @@ TEST(Drawing, HierarchyOrderWithLaterSiblingsAndHigherCanvasesOnTop) {
     label.fontSize = 30;
     label.alignment = TextAlignment::BottomRight;
     w.box(panel, "icon", {0, 0}, {10, 10}).addComponent<UiImage>().sprite = "icon";
+    w.box(hud, "slid away", {1000, 0}, {10, 10}).addComponent<UiImage>().sprite = "slid away";  // off the window
+    w.box(hud, "no size", {0, 0}, {0, 10}).addComponent<UiImage>().sprite = "no size";
     w.box(hud, "after", {0, 0}, {10, 10}).addComponent<UiImage>().sprite = "after";
     auto& off = w.box(hud, "off", {0, 0}, {10, 10}).addComponent<UiImage>();
     off.sprite = "off";
