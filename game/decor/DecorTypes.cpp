@@ -6,6 +6,7 @@
 #include "game/decor/DisableMeshAtRuntime.h"
 #include "game/decor/EnvRandom_EG12.h"
 #include "game/decor/Move.h"
+#include "game/decor/QualityDetail.h"
 #include "game/decor/Rotate.h"
 #include "game/decor/RotateAround_EG12.h"
 #include "game/decor/SpinnerScript.h"
@@ -35,6 +36,7 @@ void registerDecorTypes() {
     ENGINE_REGISTER(types, Move);
     ENGINE_REGISTER(types, DisableMeshAtRuntime);
     ENGINE_REGISTER(types, Weapn_Rotator);
+    ENGINE_REGISTER(types, QualityDetail);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The arena's decoration: the crowd's frames and start delays, the dressing drawn per match,
-// the light switches' shared flag, the loading spinner, the see-through wall, the spinning
+// the light switches' shared flag, the detail left out at low quality, the loading spinner, the see-through wall, the spinning
 // props, the helper meshes, the sprite tester, free movement and the cursor.
 #include <cmath>
 
@@ -20,6 +20,7 @@
 #include "game/decor/DisableMeshAtRuntime.h"
 #include "game/decor/EnvRandom_EG12.h"
 #include "game/decor/Move.h"
+#include "game/decor/QualityDetail.h"
 #include "game/decor/Rotate.h"
 #include "game/decor/SpinnerScript.h"
 #include "game/decor/Weapn_Rotator.h"
@@ -375,6 +376,32 @@ TEST(FreeMove, FallsAtASpeedThatDoesNotBuildUpAndStopsOnTheFloor) {
     for (float drop : drops) EXPECT_NEAR(drop, expected, 1e-3f);
     d.seconds(4.0);
     EXPECT_NEAR(walker.transform().position().y, 0.9f, 0.05f) << "standing on the floor";
+}
+
+// --- detail by quality level ---
+
+TEST(QualityDetail, PutsItsObjectsAwayBelowItsLevelAndBringsThemBackWhenTheLevelChanges) {
+    DecorWorld d;
+    auto& platform = d.world.emplace<engine::Platform>(d.world, engine::PlatformOptions{.headless = true, .qualityLevel = 0});
+    engine::Object& beam = d.world.createObject("Beam");
+    engine::Object& spots = d.world.createObject("Spots");
+    engine::Object& unlisted = d.world.createObject("Unlisted");
+    auto& detail = d.world.createObject("Rig").addComponent<game::QualityDetail>();
+    detail.minLevel = 1;
+    detail.details = {beam.ref(), spots.ref(), engine::ObjectRef()};  // a reference to nothing is passed over
+    d.frames(1);
+    EXPECT_FALSE(beam.activeSelf()) << "Low: away from the first frame";
+    EXPECT_FALSE(spots.activeSelf());
+    EXPECT_TRUE(unlisted.activeSelf());
+    // Medium, High, back to Medium and to Low, as the graphics setting changes during play.
+    const std::pair<int, bool> steps[] = {{1, true}, {2, true}, {1, true}, {0, false}, {2, true}};
+    for (const auto& [level, shown] : steps) {
+        platform.setQualityLevel(level);
+        d.frames(1);
+        EXPECT_EQ(beam.activeSelf(), shown) << "level " << level;
+        EXPECT_EQ(spots.activeSelf(), shown) << "level " << level;
+    }
+    EXPECT_TRUE(unlisted.activeSelf());
 }
 
 // --- the cursor ---
