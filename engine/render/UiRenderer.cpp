@@ -128,16 +128,18 @@ void UiRenderer::addCommands(const UiDrawList& list, std::size_t begin, std::siz
     }
 }
 
-void UiRenderer::addPicture(GLuint texture) {
-    // The picture's rows run from the bottom, as the framebuffer drew them.
+void UiRenderer::addCopy(GLuint texture, glm::vec2 lo, glm::vec2 hi, bool premultiplied) {
     const glm::vec2 s(size_);
     const glm::vec4 white(1.f);
-    const UiVertex topLeft{{0.f, 0.f}, {0.f, 1.f}, white}, topRight{{s.x, 0.f}, {1.f, 1.f}, white},
-        bottomRight{s, {1.f, 0.f}, white}, bottomLeft{{0.f, s.y}, {0.f, 0.f}, white};
+    // The picture's rows run from the bottom, as the framebuffer drew them.
+    const auto at = [&](glm::vec2 p) { return UiVertex{p, {p.x / s.x, 1.f - p.y / s.y}, white}; };
+    const UiVertex topLeft = at(lo), topRight = at({hi.x, lo.y}), bottomRight = at(hi), bottomLeft = at({lo.x, hi.y});
     const std::size_t first = buffer_.size();
     for (const UiVertex& v : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) buffer_.push_back(v);
-    addRun(texture, false, first, true);
+    addRun(texture, premultiplied, first, true, premultiplied);
 }
+
+void UiRenderer::addPicture(GLuint texture) { addCopy(texture, glm::vec2(0.f), glm::vec2(size_), false); }
 
 UiStillLayers::Reach UiRenderer::reachOf(const UiDrawCommand& command) {
     // A plain colour reads no texture: about a third of a sprite's cost.
@@ -167,17 +169,6 @@ UiStillLayers::Reach UiRenderer::reachOf(const UiDrawCommand& command) {
     return reach;
 }
 
-void UiRenderer::addIsland(const UiStillLayers::Island& island) {
-    const glm::vec2 s(size_), lo(island.min), hi(island.max);
-    const glm::vec4 white(1.f);
-    // The picture's rows run from the bottom, as the framebuffer drew them.
-    const auto at = [&](glm::vec2 p) { return UiVertex{p, {p.x / s.x, 1.f - p.y / s.y}, white}; };
-    const UiVertex topLeft = at(lo), topRight = at({hi.x, lo.y}), bottomRight = at(hi), bottomLeft = at({lo.x, hi.y});
-    const std::size_t first = buffer_.size();
-    for (const UiVertex& v : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) buffer_.push_back(v);
-    addRun(still_.texture(island.layer), true, first, true, true);
-}
-
 void UiRenderer::addWithStillLayers(const UiDrawList& list) {
     const auto& islands =
         still_.plan(list, size_, [&](std::size_t i) { return reachOf(list.commands()[i]); });
@@ -194,7 +185,7 @@ void UiRenderer::addWithStillLayers(const UiDrawList& list) {
     std::size_t next = 0;
     for (const UiStillLayers::Island& island : islands) {
         addCommands(list, next, island.begin);
-        addIsland(island);
+        addCopy(still_.texture(island.layer), glm::vec2(island.min), glm::vec2(island.max), true);
         next = island.end;
     }
     addCommands(list, next, list.commands().size());

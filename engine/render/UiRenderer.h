@@ -52,9 +52,10 @@ private:
     void addRun(GLuint texture, bool blended, std::size_t first, bool picture = false, bool premultiplied = false);
     // The list over the live 3D view, its still islands from their pictures.
     void addWithStillLayers(const UiDrawList& list);
-    void addIsland(const UiStillLayers::Island& island);
     UiStillLayers::Reach reachOf(const UiDrawCommand& command);
     void addCommands(const UiDrawList& list, std::size_t begin, std::size_t end);
+    // A kept picture's pixels from `lo` to `hi`, copied as they are (premultiplied: a still island's).
+    void addCopy(GLuint texture, glm::vec2 lo, glm::vec2 hi, bool premultiplied);
     void addPicture(GLuint texture);
     // Runs from here on start afresh: those before are drawn elsewhere or before a copy.
     void closeRuns() { mergeFloor_ = runs_.size(); }
