@@ -1,7 +1,11 @@
 // The decoration as the shipped scenes carry it: the light switches of Training and Waves
-// are wired to their lamps, their helper volumes are hidden, and the fight scene keeps one
-// camera, orbiting first.
+// are wired to their lamps, their helper volumes are hidden, the fight scene keeps one
+// camera, orbiting first, and its stands are solid pictures below the back row's heads.
+#include <filesystem>
+#include <string>
+
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/decor/RotateAround_EG12.h"
 #include "game/opponents/CameraFollow.h"
@@ -53,6 +57,24 @@ TEST(ShippedDecor, TheFightSceneKeepsOneCameraThatOrbitsFirst) {
     ASSERT_NE(orbit, nullptr);
     EXPECT_TRUE(orbit->Check);
     EXPECT_FALSE(m.world.find<game::CameraFollow>() && m.world.find<game::CameraFollow>()->enabled());
+}
+
+// The stands are drawn as cut-outs, one layer of sheets in front of the tiers and the wall: a
+// texel below the cut-out's threshold there would be a hole to the hall behind, and would
+// leave what stands behind it to be drawn.
+TEST(ShippedDecor, TheStandSheetsAreSolidBelowTheBackRowInEveryFrame) {
+    for (const char* sheet : {"arena_crowd_sheet_a", "arena_crowd_sheet_b", "arena_crowd_sheet_c"}) {
+        SCOPED_TRACE(sheet);
+        const engine::Image image = engine::loadImage(std::filesystem::path(KA_ASSET_DIR) / "sprites" / (std::string(sheet) + ".png"));
+        ASSERT_EQ(image.width % 2, 0);
+        ASSERT_EQ(image.height % 4, 0);
+        const int frameH = image.height / 4;
+        int holes = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width && y % frameH >= frameH / 5; ++x)
+                holes += image.at(x, y).a < 128 ? 1 : 0;
+        EXPECT_EQ(holes, 0) << "below the top fifth of each frame";
+    }
 }
 
 }  // namespace
