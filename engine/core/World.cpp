@@ -9,6 +9,27 @@
 #include "engine/core/Template.h"
 
 namespace engine {
+namespace {
+
+// The place of the item that `matches`, searched outwards from `cursor` (where the last one
+// was found), or items.size(). Objects and components go about in the order they were made,
+// forwards from root to root and backwards through each root's children (they go first), so
+// the next one is nearly always close by and unloading a scene is not quadratic in its size.
+template <class Items, class Match>
+std::size_t findNear(const Items& items, std::size_t cursor, Match matches) {
+    const std::size_t count = items.size();
+    if (count == 0) return 0;
+    cursor = std::min(cursor, count - 1);
+    for (std::size_t d = 0; d < count; ++d) {
+        const bool above = cursor + d < count, below = d > 0 && d <= cursor;
+        if (above && matches(items[cursor + d])) return cursor + d;
+        if (below && matches(items[cursor - d])) return cursor - d;
+        if (!above && d > cursor) break;
+    }
+    return count;
+}
+
+}  // namespace
 
 struct World::DelayedCall {
     Component* owner;
@@ -216,15 +237,10 @@ void World::destroyComponentNow(Component& c) {
     if (c.created_) c.onDestroy();
     cancelCalls(c);
     stopSequences(c);
-    // Scenes go in about the order they were built: the search starts where the last one ended,
-    // so that unloading a scene is not quadratic in its components.
-    const std::size_t count = components_.size();
-    for (std::size_t n = 0, i = std::min(destroyCursor_, count); n < count; ++n, ++i) {
-        if (i == count) i = 0;
-        if (components_[i] != &c) continue;
+    const std::size_t i = findNear(components_, destroyCursor_, [&](const Component* p) { return p == &c; });
+    if (i < components_.size()) {
         components_[i] = nullptr;
         destroyCursor_ = i;
-        break;
     }
     componentsDirty_ = true;
     c.lifeline_->component = nullptr;
@@ -243,8 +259,11 @@ void World::destroyNow(Object& object) {
     object.parent_ = nullptr;
     object.lifeline_->object = nullptr;
     object.activated_ = false;
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it != objects_.end()) objects_.erase(it);
+    const std::size_t i = findNear(objects_, objectCursor_, [&](const auto& p) { return p.get() == &object; });
+    if (i < objects_.size()) {
+        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(i));
+        objectCursor_ = i;
+    }
 }
 
 void World::processDestroys() {

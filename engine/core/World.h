@@ -156,6 +156,7 @@ private:
     std::vector<Ref<Component>> pendingComponentDestroys_;
     bool componentsDirty_ = false;
     std::size_t destroyCursor_ = 0;  // where the last destroyed component stood in components_
+    std::size_t objectCursor_ = 0;   // and where the last destroyed object stood in objects_
 
     std::vector<DelayedCall> calls_;
     std::vector<std::unique_ptr<SequenceSlot>> sequences_;

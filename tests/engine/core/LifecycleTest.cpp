@@ -2,6 +2,10 @@
 // destruction and weak handles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Recorder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -137,6 +141,42 @@ TEST_F(LifecycleTest, DestroysRequestedTogetherOrFromDestroyCallbacksAreSafe) {
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(otherRef);
     world.runFrame(kStep);  // nothing left pending that points at freed memory
+}
+
+TEST_F(LifecycleTest, DestroysInAnyOrderRemoveExactlyTheirComponents) {
+    // Roots with two children each, destroyed far apart and against the order they were made
+    // (the world looks for each near the last one it removed): every survivor keeps getting
+    // its frames, nothing destroyed gets any, and the world keeps exactly the survivors.
+    constexpr int kRoots = 30;
+    std::vector<Object*> roots;
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < kRoots; ++i) {
+        Object& root = world.createObject("root" + std::to_string(i));
+        recorders.push_back(&addRecorder(root, "r"));
+        for (int c = 0; c < 2; ++c)
+            recorders.push_back(&addRecorder(world.createObject("child", &root), "c"));
+        roots.push_back(&root);
+    }
+    world.runFrame(kStep);
+    const std::vector<int> gone = {29, 0, 15, 3, 27, 14, 16, 1};
+    std::vector<Ref<Recorder>> refs;
+    for (Recorder* r : recorders) refs.emplace_back(r);
+    std::vector<int> framesBefore;
+    for (Recorder* r : recorders) framesBefore.push_back(r->frames);
+    world.destroy(*roots[8]->children()[1]);  // one child alone, from the middle
+    for (int i : gone) world.destroy(*roots[static_cast<std::size_t>(i)]);
+    world.runFrame(kStep);
+    world.runFrame(kStep);
+    for (int i = 0; i < kRoots; ++i) {
+        const bool rootGone = std::find(gone.begin(), gone.end(), i) != gone.end();
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t at = static_cast<std::size_t>(i * 3 + k);
+            const bool expectGone = rootGone || (i == 8 && k == 2);
+            EXPECT_EQ(static_cast<bool>(refs[at]), !expectGone) << "root " << i << " part " << k;
+            if (!expectGone) EXPECT_EQ(refs[at]->frames, framesBefore[at] + 2) << "root " << i << " part " << k;
+        }
+    }
+    EXPECT_EQ(world.roots().size(), kRoots - gone.size());
 }
 
 TEST_F(LifecycleTest, FindingSeesActiveObjectsOnly) {
