@@ -270,7 +270,9 @@ def result_buttons(next_button, dialog_id):
     return buttons
 
 
-def result_dialog(name, id, ribbon, heading, card, headline, subline, next_button=False, stars=False):
+def result_dialog(name, id, ribbon, heading, card, headline, subline, next_button=False, stars=False, freezes=True):
+    """A result of the fight. Most come with the clock stopped and freeze the fight beneath;
+    one that comes while the fight goes on (freezes=False) leaves it live."""
     children = []
     if stars:
         children += [node("StarLeft", [rect((-140, 110), (110, 110)), image("ui_star")]),
@@ -279,11 +281,11 @@ def result_dialog(name, id, ribbon, heading, card, headline, subline, next_butto
     children += [label("Headline", headline, 38, (0, 10), (640, 50)),
                  label("Subline", subline, 28, (0, -40), (640, 40), GOLD, bold=False, id=f"{id}Line")]
     children += result_buttons(next_button, id)
-    return dialog_card(name, id, ribbon, heading, card, children=children)
+    return dialog_card(name, id, ribbon, heading, card, children=children, freezes=freezes)
 
 
 def pause_dialog():
-    return dialog_card("PausedDialog", "paused", "ui_ribbon_blue", "PAUSED", size=(600, 460), children=[
+    return dialog_card("PausedDialog", "paused", "ui_ribbon_blue", "PAUSED", size=(600, 460), freezes=True, children=[
         button("ResumeButton", None, (0, 70), (330, 100), "ui_button_green", "RESUME", [binding("dialogs", "Btn_Resume")],
                icon="ui_icon_play"),
         button("RestartButton", None, (0, -40), (330, 100), "ui_button_orange", "RESTART",
@@ -378,7 +380,8 @@ def free_fight():
         {"type": "startmission", "ComercialPanel": "commercial", "gamecontrols": "touch", "missionDialoge": "mission",
          "text1": "commercialText", "pauseButton": "pauseButton"},
     ]
-    get_health = dialog_card("GetHealthDialog", "getHealth", "ui_ribbon_blue", "LOW ON HEALTH", size=(640, 440), heading_size=46, children=[
+    get_health = dialog_card("GetHealthDialog", "getHealth", "ui_ribbon_blue", "LOW ON HEALTH", size=(640, 440), heading_size=46,
+                             freezes=True, children=[
         label("Headline", "Take a full refill and fight on?", 32, (0, 60), (580, 50)),
         label("Subline", "Once a fight", 26, (0, 14), (580, 40), GOLD, bold=False),
         button("RefillButton", None, (0, -90), (330, 100), "ui_button_green", "REFILL", [binding("dialogs", "GetHealth")]),
@@ -386,12 +389,14 @@ def free_fight():
     get_health["children"][1]["children"].append(
         button("DeclineButton", None, (290, 200), (84, 84), "ui_button_round", clicks=[binding("dialogs", "cross")],
                color="#ff8f7a", children=[label("Cross", "✕", 44, (0, 2), (60, 60))]))
+    # The fight goes on under the ad break: it stays live.
     commercial = dialog_card("CommercialPanel", "commercial", "ui_ribbon_gold", "AD BREAK", size=(600, 400), children=[
         label("Headline", "A short break from the fight", 32, (0, 50), (560, 50)),
         button("ContinueButton", None, (0, -80), (330, 100), "ui_button_green", "CONTINUE",
                [binding("dialogs", "onResumeComercial")]),
     ])
-    mission = dialog_card("MissionDialog", "mission", "ui_ribbon_blue", "FREE FIGHT", size=(680, 480), active=True, children=[
+    mission = dialog_card("MissionDialog", "mission", "ui_ribbon_blue", "FREE FIGHT", size=(680, 480), active=True,
+                          freezes=True, children=[
         label("Headline", "Knock your opponent out\nbefore the clock runs out", 34, (0, 40), (620, 110)),
         label("Subline", "An ad break comes every few minutes", 26, (0, -40), (620, 40), GOLD, bold=False),
         button("StartButton", None, (0, -140), (330, 100), "ui_button_green", "START",
@@ -408,8 +413,9 @@ def free_fight():
                       "YOU GAVE UP THE FIGHT", "Try again"),
         result_dialog("TimesUpDialog", "timesUp", "ui_ribbon_red", "TIME'S UP", "ui_card_lose",
                       "THE CLOCK RAN OUT", "Knock them out faster"),
+        # The knock-out's game over leaves the clock running: the winner stays live beneath.
         result_dialog("GameOverDialog", "gameOver", "ui_ribbon_red", "GAME OVER", "ui_card_lose",
-                      "YOU WERE KNOCKED OUT", "Try again"),
+                      "YOU WERE KNOCKED OUT", "Try again", freezes=False),
         get_health,
         commercial,
         mission,

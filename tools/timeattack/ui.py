@@ -126,10 +126,13 @@ def canvas(name, id, components, children, sort_order=0):
 
 
 def dialog_card(name, id, ribbon_sprite, heading, card_sprite="ui_card_dialog", size=(700, 492), children=(),
-                active=False, heading_size=58):
-    """A modal card over a dimmed screen, its heading on a ribbon."""
+                active=False, heading_size=58, freezes=False):
+    """A modal card over a dimmed screen, its heading on a ribbon. A card that only ever shows
+    over a stopped clock freezes what it covers: the fight beneath is drawn once and kept as a
+    picture while the card shows. Never mark one under which the fight goes on."""
+    backdrop = image("ui_vignette", catches=True, **({"freezesBelow": True} if freezes else {}))
     return node(name, [fill_rect()], [
-        node("Backdrop", [image("ui_vignette", catches=True)]),
+        node("Backdrop", [backdrop]),
         node("Card", [rect((0, -20), size), image(card_sprite, catches=True)], [
             node("Ribbon", [rect((0, size[1] / 2 - 10), (size[0] - 40, 134)), image(ribbon_sprite)], [
                 node("Title", [rect((0, 10), (size[0] - 120, 80)), text(heading, heading_size, WHITE)])]),
