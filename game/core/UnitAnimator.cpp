@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/EffectPool.h"
 #include "game/core/GlobalAudioPlayer.h"
+#include "game/core/IFighterLogic.h"
 #include "game/core/MathUtilities.h"
 #include "game/core/PlayerCombat.h"
 #include "game/core/Projectile.h"

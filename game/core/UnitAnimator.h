@@ -13,9 +13,10 @@
 #include "engine/core/TemplateRef.h"
 #include "game/core/CameraShakeLink.h"
 #include "game/core/Direction.h"
-#include "game/core/IFighterLogic.h"
 
 namespace game {
+
+class IFighterLogic;
 
 class UnitAnimator : public engine::Component {
 public:
