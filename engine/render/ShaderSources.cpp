@@ -4,8 +4,11 @@ namespace engine::shaders {
 
 // Variants are chosen with TEXTURED, UNLIT, VERTEX_LIT, SHADOW_TAPS (0, 1 or 4) and FOG, so that a part
 // pays only for what it uses: on software renderers and small phones the fragment work is
-// the frame's cost.
+// the frame's cost. Lit at the vertices and untextured, a part's whole colour is worked out at
+// the corners: its pixels only spread it (three values to interpolate instead of seven, and
+// no arithmetic). The sum of the light is linear, so only the gamma curve moves to the corners.
 const char* const litVertex = R"(
+#define SHADED_AT_CORNERS (VERTEX_LIT && !TEXTURED && !UNLIT)
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -33,9 +36,15 @@ uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_cameraPosition;
 uniform vec4 u_fog;
+#if SHADED_AT_CORNERS
+uniform vec4 u_color;     // sRGB, alpha
+uniform vec3 u_emissive;  // linear
+out vec4 v_shade;         // the colour on screen
+#else
 out vec3 v_diffuse;   // times the albedo
 out vec3 v_added;     // highlight and rim
 out float v_fogKeep;  // share of the surface's own colour left after the fog
+#endif
 #endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -56,9 +65,20 @@ void main() {
     h *= h;
     h *= h;
     float edge = 1.0 - max(dot(n, toEye), 0.0);
-    v_diffuse = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_lightColor * diffuse;
-    v_added = u_lightColor * (h * h * h * u_specular) + (edge * edge * edge * 0.3) * u_ambientSky;
-    v_fogKeep = exp(-u_fog.a * length(u_cameraPosition - world.xyz));
+    vec3 diffuseLight = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_lightColor * diffuse;
+    vec3 added = u_lightColor * (h * h * h * u_specular) + (edge * edge * edge * 0.3) * u_ambientSky;
+    float fogKeep = exp(-u_fog.a * length(u_cameraPosition - world.xyz));
+#if SHADED_AT_CORNERS
+    vec3 color = u_color.rgb * u_color.rgb * diffuseLight + added + u_emissive;
+#if FOG
+    color = mix(u_fog.rgb, color, fogKeep);
+#endif
+    v_shade = vec4(sqrt(max(color, vec3(0.0))), u_color.a);
+#else
+    v_diffuse = diffuseLight;
+    v_added = added;
+    v_fogKeep = fogKeep;
+#endif
 #endif
     gl_Position = u_viewProjection * world;
 }
@@ -69,6 +89,7 @@ void main() {
 // Gamma 2 (squares and a square root) stands in for the sRGB curve: close to the eye and far
 // cheaper than pow().
 const char* const litFragment = R"(
+#define SHADED_AT_CORNERS (VERTEX_LIT && !TEXTURED && !UNLIT)
 in vec3 v_worldPosition;
 in vec3 v_normal;
 uniform vec4 u_color;          // sRGB, alpha
@@ -109,13 +130,18 @@ float lightReaching(vec3 n) {
 }
 #endif
 
-#if VERTEX_LIT
+#if SHADED_AT_CORNERS
+in vec4 v_shade;
+#elif VERTEX_LIT
 in vec3 v_diffuse;
 in vec3 v_added;
 in float v_fogKeep;
 #endif
 
 void main() {
+#if SHADED_AT_CORNERS
+    o_color = v_shade;
+#else
     vec4 base = u_color;
 #if TEXTURED
     base *= texture(u_texture, v_uv);
@@ -150,6 +176,7 @@ void main() {
     color = mix(u_fog.rgb, color, exp(-u_fog.a * length(u_cameraPosition - v_worldPosition)));
 #endif
     o_color = vec4(sqrt(max(color, vec3(0.0))), base.a);
+#endif
 }
 )";
 

@@ -510,36 +510,40 @@ TEST_F(RenderSystemTest, AShownWindowKeepsFramesUnlessToldNotTo) {
 
 namespace {
 
+// At both lighting paths (at the vertices at Low, per pixel at Medium).
 TEST_F(RenderSystemTest, GeneratedMeshesAndMirroredPartsAreDrawn) {
-    SceneFixture scene(engine::GlApi::Desktop33);
-    scene.box->visible = false;
-    scene.sphere->visible = false;
-    engine::Object& made = scene.world.createObject("made");
-    made.transform().setLocalPosition({1.5f, 1.5f, 0});
-    auto& generated = made.addComponent<engine::MeshRenderer>();
-    generated.setMesh(std::make_shared<const engine::MeshData>(engine::makeSphere(8, 6)));
-    generated.material.color = {1, 0, 1, 1};
-    generated.material.unlit = true;
-    engine::Object& flipped = scene.world.createObject("flipped");
-    flipped.transform().setLocalPosition({-1.5f, 1.5f, 0});
-    flipped.transform().setLocalScale({-1, 1, 1});  // a fighter turned round by mirroring
-    auto& mirrored = flipped.addComponent<engine::MeshRenderer>();
-    mirrored.material.color = {0, 1, 1, 1};
-    mirrored.material.specular = 0.f;
-    // Light from behind the camera: the near face is bright, the inside of the far faces dark.
-    scene.light->transform().setLocalRotation(glm::quatLookAtLH(glm::vec3(0, 0, -1), glm::vec3(0, 1, 0)));
-    scene.light->ambientIntensity = 0.05f;
-    const engine::Image image = scene.frame();
-    const Rgb magenta = meanAround(image, glm::ivec2(glm::vec2(scene.camera->worldToScreen({1.5f, 1.5f, 0}))), 3);
-    EXPECT_GT(magenta.r, 240.f);
-    EXPECT_GT(magenta.b, 240.f);
-    EXPECT_LT(magenta.g, 20.f);
-    // Culling the wrong side would show the far faces from inside, facing away from the light.
-    const Rgb cyan = meanAround(image, glm::ivec2(glm::vec2(scene.camera->worldToScreen({-1.5f, 1.5f, 0.5f}))), 3);
-    EXPECT_GT(cyan.g, 200.f);
-    EXPECT_GT(cyan.b, 200.f);
-    EXPECT_LT(cyan.r, 60.f);
-    EXPECT_EQ(scene.renderer->stats().partsDrawn, 3);  // floor, generated, mirrored
+    for (const int quality : {0, 1}) {
+        SCOPED_TRACE(quality);
+        SceneFixture scene(engine::GlApi::Desktop33, quality);
+        scene.box->visible = false;
+        scene.sphere->visible = false;
+        engine::Object& made = scene.world.createObject("made");
+        made.transform().setLocalPosition({1.5f, 1.5f, 0});
+        auto& generated = made.addComponent<engine::MeshRenderer>();
+        generated.setMesh(std::make_shared<const engine::MeshData>(engine::makeSphere(8, 6)));
+        generated.material.color = {1, 0, 1, 1};
+        generated.material.unlit = true;
+        engine::Object& flipped = scene.world.createObject("flipped");
+        flipped.transform().setLocalPosition({-1.5f, 1.5f, 0});
+        flipped.transform().setLocalScale({-1, 1, 1});  // a fighter turned round by mirroring
+        auto& mirrored = flipped.addComponent<engine::MeshRenderer>();
+        mirrored.material.color = {0, 1, 1, 1};
+        mirrored.material.specular = 0.f;
+        // Light from behind the camera: the near face is bright, the inside of the far faces dark.
+        scene.light->transform().setLocalRotation(glm::quatLookAtLH(glm::vec3(0, 0, -1), glm::vec3(0, 1, 0)));
+        scene.light->ambientIntensity = 0.05f;
+        const engine::Image image = scene.frame();
+        const Rgb magenta = meanAround(image, glm::ivec2(glm::vec2(scene.camera->worldToScreen({1.5f, 1.5f, 0}))), 3);
+        EXPECT_GT(magenta.r, 240.f);
+        EXPECT_GT(magenta.b, 240.f);
+        EXPECT_LT(magenta.g, 20.f);
+        // Culling the wrong side would show the far faces from inside, facing away from the light.
+        const Rgb cyan = meanAround(image, glm::ivec2(glm::vec2(scene.camera->worldToScreen({-1.5f, 1.5f, 0.5f}))), 3);
+        EXPECT_GT(cyan.g, 200.f);
+        EXPECT_GT(cyan.b, 200.f);
+        EXPECT_LT(cyan.r, 60.f);
+        EXPECT_EQ(scene.renderer->stats().partsDrawn, 3);  // floor, generated, mirrored
+    }
 }
 
 }  // namespace
