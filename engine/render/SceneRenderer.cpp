@@ -406,7 +406,7 @@ void SceneRenderer::prepareBillboards(const RenderScene& scene, const Camera& ca
         // A sprite at full alpha that covers (crowds, props) is drawn as a cut-out: its hidden
         // pixels are rejected by the depth test instead of being blended over one another.
         const Texture& texture = sprites_.get(b->sprite);
-        const std::optional<glm::vec4> share = visibleShare(b->uvRect, texture.visibleRect());
+        const std::optional<glm::vec4> share = texture.visibleShare().of(b->uvRect);
         if (!share) continue;  // nothing but empty texels
         const bool cutout = !b->additive && b->color.a >= 1.f;
         cutoutCount_ += cutout ? 1 : 0;
