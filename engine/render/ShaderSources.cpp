@@ -36,13 +36,13 @@ uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_cameraPosition;
 uniform vec4 u_fog;
-#if SHADED_AT_CORNERS
 uniform vec4 u_color;     // sRGB, alpha
 uniform vec3 u_emissive;  // linear
+#if SHADED_AT_CORNERS
 out vec4 v_shade;         // the colour on screen
 #else
-out vec3 v_diffuse;   // times the albedo
-out vec3 v_added;     // highlight and rim
+out vec3 v_diffuse;   // times the texel's linear colour: the light and the part's own colour
+out vec3 v_added;     // highlight, rim and glow
 out float v_fogKeep;  // share of the surface's own colour left after the fog
 #endif
 #endif
@@ -75,8 +75,8 @@ void main() {
 #endif
     v_shade = vec4(sqrt(max(color, vec3(0.0))), u_color.a);
 #else
-    v_diffuse = diffuseLight;
-    v_added = added;
+    v_diffuse = u_color.rgb * u_color.rgb * diffuseLight;
+    v_added = added + u_emissive;
     v_fogKeep = fogKeep;
 #endif
 #endif
@@ -141,6 +141,14 @@ in float v_fogKeep;
 void main() {
 #if SHADED_AT_CORNERS
     o_color = v_shade;
+#elif VERTEX_LIT && TEXTURED && !UNLIT
+    // The part's colour and glow are already in the light from the corners.
+    vec4 texel = texture(u_texture, v_uv);
+    vec3 color = texel.rgb * texel.rgb * v_diffuse + v_added;
+#if FOG
+    color = mix(u_fog.rgb, color, v_fogKeep);
+#endif
+    o_color = vec4(sqrt(max(color, vec3(0.0))), texel.a * u_color.a);
 #else
     vec4 base = u_color;
 #if TEXTURED
@@ -149,8 +157,6 @@ void main() {
     vec3 albedo = base.rgb * base.rgb;
 #if UNLIT
     vec3 color = albedo + u_emissive;
-#elif VERTEX_LIT
-    vec3 color = albedo * v_diffuse + v_added + u_emissive;
 #else
     vec3 n = normalize(v_normal);
     vec3 toEye = normalize(u_cameraPosition - v_worldPosition);

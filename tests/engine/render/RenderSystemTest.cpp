@@ -578,6 +578,36 @@ TEST_F(RenderSystemTest, LowDrawsSmallRoundPartsCoarse) {
     }
 }
 
+// At Low a textured part's colour and glow go into the light worked out at its corners; its
+// pixels must still show the texture, tinted by the colour and lit up by the glow.
+TEST_F(RenderSystemTest, LowTexturedPartsShowTheirTextureTintAndGlow) {
+    struct Case {
+        glm::vec4 color;
+        glm::vec4 emissive;
+        bool textured;
+    };
+    const Case cases[] = {{{1, 1, 1, 1}, {0, 0, 0, 1}, true},
+                          {{1, 0.1f, 0.1f, 1}, {0, 0, 0, 1}, true},
+                          {{1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, true},
+                          {{1, 1, 1, 1}, {0, 0, 0, 1}, false}};
+    Rgb seen[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        SceneFixture scene(engine::GlApi::Desktop33, 0);
+        scene.box->material.color = cases[i].color;
+        scene.box->material.emissive = cases[i].emissive;
+        if (cases[i].textured) scene.box->material.texture = "ring_canvas";
+        scene.world.runFrame(1.0 / 60);
+        seen[i] = meanAround(scene.renderer->readFrame(), glm::ivec2(glm::vec2(scene.camera->worldToScreen({1.6f, 0.6f, 0.6f}))), 8);
+    }
+    const Rgb plain = seen[0], tinted = seen[1], glowing = seen[2], untextured = seen[3];
+    EXPECT_GT(std::abs(plain.r - untextured.r) + std::abs(plain.g - untextured.g) + std::abs(plain.b - untextured.b), 30.f);
+    EXPECT_NEAR(tinted.r, plain.r, 6.f);
+    EXPECT_LT(tinted.g, plain.g * 0.35f);
+    EXPECT_LT(tinted.b, plain.b * 0.35f);
+    EXPECT_GT(glowing.r, plain.r + 30.f);
+    EXPECT_GT(glowing.g, plain.g + 30.f);
+}
+
 TEST_F(RenderSystemTest, F11AndAltEnterToggleFullscreen) {
     SceneFixture scene(engine::GlApi::Desktop33, 1, false);
     auto& events = *scene.world.get<engine::PlatformEvents>();
