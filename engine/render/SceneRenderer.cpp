@@ -67,11 +67,21 @@ LightValues lightValues(const Light* light) {
 
 }  // namespace
 
+SceneRenderer::SpriteProgram::SpriteProgram(GlApi api, bool solid)
+    : program(solid ? "solid sprite" : "sprite", api, shaders::spriteVertex, shaders::spriteFragment,
+              solid ? "#define SOLID 1\n" : ""),
+      viewProjection(program.uniform("u_viewProjection")),
+      fog(program.uniform("u_fog")),
+      fogColor(program.uniform("u_fogColor")),
+      texture(program.uniform("u_texture")),
+      alphaCut(program.uniform("u_alphaCut")) {}
+
 SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
     : sprites_(sprites),
       api_(api),
       depth_("depth", api, shaders::depthVertex, shaders::depthFragment),
-      sprite_("sprite", api, shaders::spriteVertex, shaders::spriteFragment),
+      sprite_(api, false),
+      solidSprite_(api, true),
       // Surfaces: the nearest mip level, filtered within it (half the reads of trilinear).
       repeatSampler_(makeSampler(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST)),
       // Billboards too: a crowd sheet seen across the arena is read from a small mip level,
@@ -83,11 +93,6 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
     // quality level, and compiling ones the level never uses only delays the first frame.
     depthModel_ = depth_.uniform("u_model");
     depthViewProjection_ = depth_.uniform("u_viewProjection");
-    spriteViewProjection_ = sprite_.uniform("u_viewProjection");
-    spriteFog_ = sprite_.uniform("u_fog");
-    spriteFogColor_ = sprite_.uniform("u_fogColor");
-    spriteTexture_ = sprite_.uniform("u_texture");
-    spriteAlphaCut_ = sprite_.uniform("u_alphaCut");
     shadowMap_.configure(0);
 
     glBindVertexArray(spriteVertexArray_.id());
@@ -404,20 +409,32 @@ void SceneRenderer::prepareBillboards(const RenderScene& scene, const Camera& ca
         if (!frustum.intersectsSphere(p, glm::length(s))) continue;
         const glm::vec3 d = p - eye;
         // A sprite at full alpha that covers (crowds, props) is drawn as a cut-out: its hidden
-        // pixels are rejected by the depth test instead of being blended over one another.
+        // pixels are rejected by the depth test instead of being blended over one another. Its
+        // fully opaque lower part, if it has one, is drawn solid, the cut-out only above it.
         const Texture& texture = sprites_.get(b->sprite);
         const std::optional<glm::vec4> share = texture.visibleShare().of(b->uvRect);
         if (!share) continue;  // nothing but empty texels
-        const bool cutout = !b->additive && b->color.a >= 1.f;
-        cutoutCount_ += cutout ? 1 : 0;
-        billboardItems_.push_back({p, glm::dot(d, d), &texture, *share, b, cutout});
+        const float distance = glm::dot(d, d);
+        if (b->additive || b->color.a < 1.f) {
+            billboardItems_.push_back({p, distance, &texture, *share, b, Sprite::Kind::Blended});
+            continue;
+        }
+        const float solidFrom = texture.visibleShare().solidFrom(b->uvRect, *share);
+        if (solidFrom < share->w) {
+            billboardItems_.push_back({p, distance, &texture, {share->x, solidFrom, share->z, share->w}, b, Sprite::Kind::Solid});
+            ++cutoutCount_;
+        }
+        if (solidFrom > share->y) {
+            billboardItems_.push_back({p, distance, &texture, {share->x, share->y, share->z, solidFrom}, b, Sprite::Kind::Cutout});
+            ++cutoutCount_;
+        }
     }
     if (billboardItems_.empty()) return;
-    // Cut-outs first, one sprite after another (one draw each), each near to far; then the
-    // blended ones far to near, as blending needs.
+    // Solid parts first, then cut-outs, one sprite after another (one draw each), each near to
+    // far; then the blended ones far to near, as blending needs.
     std::sort(billboardItems_.begin(), billboardItems_.end(), [](const Sprite& a, const Sprite& b) {
-        if (a.cutout != b.cutout) return a.cutout;
-        if (!a.cutout) return a.distance > b.distance;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        if (a.kind == Sprite::Kind::Blended) return a.distance > b.distance;
         return a.texture != b.texture ? a.texture->id() < b.texture->id() : a.distance < b.distance;
     });
 
@@ -461,32 +478,35 @@ void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm
     const std::size_t begin = cutouts ? 0 : cutoutCount_;
     const std::size_t end = cutouts ? cutoutCount_ : billboardItems_.size();
     if (begin == end) return;
-    const glm::vec3 eye = camera.transform().position();
     glBindVertexArray(spriteVertexArray_.id());
-    sprite_.use();
-    glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform4f(spriteFog_, eye.x, eye.y, eye.z, fogDensity);
-    glUniform3f(spriteFogColor_, camera.clearColor.r, camera.clearColor.g, camera.clearColor.b);
-    glUniform1i(spriteTexture_, 0);
     glBindSampler(0, clampSampler_.id());
     glDisable(GL_CULL_FACE);
     // Multisampled, a cut-out's alpha becomes its coverage: soft edges without sorting.
     const bool alphaToCoverage = cutouts && samples > 1;
-    if (cutouts) {
-        glUniform1f(spriteAlphaCut_, alphaToCoverage ? 0.01f : 0.5f);
-        if (alphaToCoverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-    } else {
-        glUniform1f(spriteAlphaCut_, 0.01f);
+    const SpriteProgram* inUse = nullptr;
+    if (!cutouts) {
+        useSprites(sprite_, camera, viewProjection, fogDensity);
+        glUniform1f(sprite_.alphaCut, 0.01f);
+        inUse = &sprite_;
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
     }
-    // One draw per run of the same texture and blending, keeping the order.
+    // One draw per run of the same texture, kind and blending, keeping the order.
     std::size_t runStart = begin;
     for (std::size_t i = begin + 1; i <= end; ++i) {
         const Sprite& first = billboardItems_[runStart];
-        if (i < end && billboardItems_[i].texture == first.texture &&
+        if (i < end && billboardItems_[i].texture == first.texture && billboardItems_[i].kind == first.kind &&
             billboardItems_[i].billboard->additive == first.billboard->additive)
             continue;
+        const SpriteProgram& wanted = first.kind == Sprite::Kind::Solid ? solidSprite_ : sprite_;
+        if (inUse != &wanted) {  // the solid parts come first: at most one change
+            useSprites(wanted, camera, viewProjection, fogDensity);
+            if (&wanted == &sprite_) {
+                glUniform1f(sprite_.alphaCut, alphaToCoverage ? 0.01f : 0.5f);
+                if (alphaToCoverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+            }
+            inUse = &wanted;
+        }
         if (!cutouts) {
             if (first.billboard->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -503,6 +523,16 @@ void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glBindSampler(0, repeatSampler_.id());
+}
+
+void SceneRenderer::useSprites(const SpriteProgram& program, const Camera& camera, const glm::mat4& viewProjection,
+                               float fogDensity) {
+    const glm::vec3 eye = camera.transform().position();
+    program.program.use();
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform4f(program.fog, eye.x, eye.y, eye.z, fogDensity);
+    glUniform3f(program.fogColor, camera.clearColor.r, camera.clearColor.g, camera.clearColor.b);
+    glUniform1i(program.texture, 0);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D view of one camera: the shadow map of the light, the solid parts near to far
 // (after a depth pre-pass where the quality level asks for one), cut-out billboards near to
-// far with depth writes, then blended parts and blended billboards from far to near.
+// far with depth writes (their fully opaque lower parts drawn solid first), then blended
+// parts and blended billboards from far to near.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -55,12 +56,20 @@ private:
         const Texture* texture;
         glm::vec4 share;  // of the frame drawn: left, top, right, bottom (its empty margins left out)
         const Billboard* billboard;
-        bool cutout;  // fully opaque where drawn: depth-tested and written like a solid part
+        // Cut-outs are fully opaque where drawn: depth-tested and written like a solid part;
+        // the solid ones are the opaque lower parts of cut-outs, drawn without the alpha test.
+        enum class Kind : std::uint8_t { Solid, Cutout, Blended } kind;
     };
     struct SpriteVertex {
         glm::vec3 position;
         glm::vec2 uv;
         glm::vec4 color;
+    };
+    // The billboards' program: cut-out and blended, or solid (no alpha test).
+    struct SpriteProgram {
+        SpriteProgram(GlApi api, bool solid);
+        ShaderProgram program;
+        GLint viewProjection, fog, fogColor, texture, alphaCut;
     };
     // One compiled variant of the lit shader and where its uniforms are.
     struct LitProgram {
@@ -92,6 +101,7 @@ private:
     void prepareBillboards(const RenderScene& scene, const Camera& camera, const Frustum& frustum);
     void drawBillboards(bool cutouts, const Camera& camera, const glm::mat4& viewProjection, float fogDensity,
                         int samples, RenderStats& stats);
+    void useSprites(const SpriteProgram& program, const Camera& camera, const glm::mat4& viewProjection, float fogDensity);
 
     SpriteCache& sprites_;
     MeshCache meshes_;
@@ -101,9 +111,9 @@ private:
     FrameLighting frameLighting_;
     int frameVariant_ = 0;  // fog and shadow switches of this frame
     ShaderProgram depth_;
-    ShaderProgram sprite_;
+    SpriteProgram sprite_;
+    SpriteProgram solidSprite_;
     GLint depthModel_ = -1, depthViewProjection_ = -1;
-    GLint spriteViewProjection_ = -1, spriteFog_ = -1, spriteFogColor_ = -1, spriteTexture_ = -1, spriteAlphaCut_ = -1;
     GlObject repeatSampler_;
     GlObject clampSampler_;
     ShadowMap shadowMap_;
@@ -117,7 +127,7 @@ private:
     std::vector<Part> casters_;
     std::vector<Sprite> billboardItems_;
     std::vector<SpriteVertex> spriteBuffer_;
-    std::size_t cutoutCount_ = 0;  // the cut-outs lead the billboard list
+    std::size_t cutoutCount_ = 0;  // the solid and cut-out sprites lead the billboard list
     std::uint64_t frame_ = 0;
 };
 

@@ -228,10 +228,14 @@ in float v_fog;
 uniform sampler2D u_texture;
 uniform vec3 u_fogColor;  // sRGB
 uniform float u_alphaCut;  // below it nothing is drawn: a hard edge for cut-outs, 0.01 when blended
+// SOLID: the opaque part of a cut-out, drawn whole: with no pixel discarded, the depth test can
+// reject hidden pixels before they are shaded.
 layout(location = 0) out vec4 o_color;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
+#ifndef SOLID
     if (c.a < u_alphaCut) discard;
+#endif
     o_color = vec4(mix(u_fogColor, c.rgb, v_fog), c.a);
 }
 )";

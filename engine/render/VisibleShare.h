@@ -23,16 +23,30 @@ public:
     // frame of no size or turned round (a negative width or height) is left whole.
     std::optional<glm::vec4> of(const glm::vec4& frame) const;
 
+    // Where the fully opaque lower part of a drawn share begins, as a fraction of `frame` from
+    // its top: below it every texel across the share's columns is opaque down to its bottom,
+    // with room for filtering and the first smaller levels, so it can be drawn solid (no
+    // blending, no discarded pixels, which lets the depth test reject hidden pixels before
+    // they are shaded). `share` is what of() gave; its bottom when nothing is solid.
+    float solidFrom(const glm::vec4& frame, const glm::vec4& share) const;
+
     // Texels are looked at in square blocks of this side: a frame's share is found from a few
     // thousand of them instead of every texel.
     static constexpr int kBlock = 8;
 
 private:
+    struct TexelRange {
+        int x0, x1, y0, y1;  // [x0, x1) and [y0, y1), within the texture
+    };
+    TexelRange texelsOf(const glm::vec4& rect) const;
+
     int width_ = 0;  // 0: nothing was looked at, all is visible
     int height_ = 0;
     int blocksAcross_ = 0;
     int blocksDown_ = 0;
-    std::vector<std::uint8_t> visibleBlocks_;  // 1 where any texel of the block is not fully transparent
+    // Per block: kVisible where any texel is not fully transparent, kSolid where all are opaque.
+    std::vector<std::uint8_t> blocks_;
+    static constexpr std::uint8_t kVisible = 1, kSolid = 2;
 };
 
 // The share of a frame that lies inside a visible rect. Both are x, y, width, height in

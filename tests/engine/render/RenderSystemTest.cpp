@@ -24,6 +24,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/render/VisibleShare.h"
 
 namespace {
 
@@ -351,6 +352,45 @@ TEST_F(RenderSystemTest, BillboardsAndTexturesComeFromSprites) {
     for (const auto& line : capture.texts()) reports += line.find("no_such_sprite") != std::string::npos;
     EXPECT_EQ(reports, 1);
     EXPECT_GT(meanAround(image, glm::ivec2(glm::vec2(scene.camera->worldToScreen({1.6f, 0.6f, 0})))).r, 100.f);
+}
+
+// A stand's fully opaque lower part is drawn solid and only the heads' band above it as a
+// cut-out: the two meet on one line, with nothing of what lies behind showing between them.
+TEST_F(RenderSystemTest, AStandsSolidPartMeetsItsCutOutBandWithoutASeam) {
+    SceneFixture scene(engine::GlApi::Desktop33, 0);
+    scene.camera->clearColor = {1, 0, 1, 1};  // magenta behind, nowhere in the stand
+    scene.floor->Hide();
+    scene.box->Hide();
+    scene.sphere->Hide();
+    const glm::vec4 frame(0.f, 0.f, 0.5f, 0.25f);
+    const glm::vec2 size(8.4f, 4.2f);
+    engine::Object& stand = scene.world.createObject("stand");
+    stand.transform().setLocalPosition({0, 0, -4});
+    auto& sheet = stand.addComponent<engine::Billboard>();
+    sheet.sprite = "arena_crowd_sheet_a";
+    sheet.uvRect = frame;
+    sheet.size = size;
+    sheet.pivot = {0.5f, 0.f};
+    sheet.upright = true;
+
+    const engine::VisibleShare visible(engine::loadImage(std::string(KA_ASSET_DIR) + "/sprites/arena_crowd_sheet_a.png"));
+    const glm::vec4 share = *visible.of(frame);
+    const float solidFrom = visible.solidFrom(frame, share);
+    ASSERT_LT(solidFrom, share.w) << "the sheet has a solid part";
+    ASSERT_GT(solidFrom, share.y) << "and a cut-out band above it";
+    const engine::Image image = scene.frame();
+    const auto onScreen = [&](float x, float fromTop) {
+        return glm::ivec2(glm::vec2(scene.camera->worldToScreen({x, size.y * (1.f - fromTop), -4.f})));
+    };
+    // Most of the stand's width (world +x shows on the left).
+    const int left = onScreen(0.45f * size.x, solidFrom).x, right = onScreen(-0.45f * size.x, solidFrom).x;
+    const int seam = onScreen(0.f, solidFrom).y, bottom = onScreen(0.f, share.w).y;
+    ASSERT_LT(left + 100, right);
+    ASSERT_LT(seam + 20, bottom);
+    const auto magenta = [](glm::u8vec4 p) { return p.r > 200 && p.g < 60 && p.b > 200; };
+    EXPECT_EQ(countPixels(image, {left, seam - 3}, {right, seam + 3}, magenta), 0)
+        << "along the seam, rows " << seam - 3 << " to " << seam + 3;
+    EXPECT_EQ(countPixels(image, {left, seam}, {right, bottom - 2}, magenta), 0) << "over the solid part";
 }
 
 TEST_F(RenderSystemTest, ScreenshotsAreWrittenAsPng) {

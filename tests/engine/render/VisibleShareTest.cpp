@@ -3,6 +3,7 @@
 // has, even where another frame of the sheet reaches higher.
 #include "engine/render/VisibleShare.h"
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,15 @@ TexelBox drawnTexels(const engine::Image& image, const glm::vec4& frame, const g
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     return {(frame.x + frame.z * share.x) * w, (frame.y + frame.w * share.y) * h, (frame.x + frame.z * share.z) * w,
             (frame.y + frame.w * share.w) * h};
+}
+
+// Texels inside `box` that are not fully opaque.
+int texelsNotOpaque(const engine::Image& image, const TexelBox& box) {
+    int found = 0;
+    for (int y = static_cast<int>(box.top); y < static_cast<int>(std::ceil(box.bottom)); ++y)
+        for (int x = static_cast<int>(box.left); x < static_cast<int>(std::ceil(box.right)); ++x)
+            found += image.at(x, y).a != 255;
+    return found;
 }
 
 // Visible texels of the frame that the share leaves out.
@@ -62,6 +72,8 @@ TEST(VisibleShare, EachFrameOfASheetIsCutToItsOwnVisibleTexels) {
         EXPECT_GE(box.top, c.highestDrawnRow) << c.what;
     }
     EXPECT_FALSE(visible.of({0.5f, 0.f, 0.5f, 0.25f})) << "a frame over empty rows only";
+    // Alpha 200 is not opaque: nothing of the sheet is drawn solid.
+    for (const Case& c : cases) EXPECT_EQ(visible.solidFrom(c.frame, *visible.of(c.frame)), visible.of(c.frame)->w) << c.what;
     EXPECT_EQ(visible.of({0.5f, 0.f, -0.5f, 1.f}), glm::vec4(0, 0, 1, 1)) << "a mirrored frame is left whole";
 }
 
@@ -79,6 +91,11 @@ TEST(VisibleShare, TheStandSheetsLoseNoVisibleTexelInAnyFrame) {
                     << name << " frame " << row * 2 + column;
                 // Every frame leaves the empty band above its heads out, whatever the frame above it holds.
                 EXPECT_GT(share->y, 0.f) << name << " frame " << row * 2 + column;
+                // Below the heads the stand is drawn solid, and what is drawn solid is opaque.
+                const float solidFrom = visible.solidFrom(frame, *share);
+                EXPECT_LT(solidFrom, 0.5f) << name << " frame " << row * 2 + column;
+                const glm::vec4 solid(share->x, solidFrom, share->z, share->w);
+                EXPECT_EQ(texelsNotOpaque(sheet, drawnTexels(sheet, frame, solid)), 0) << name << " frame " << row * 2 + column;
             }
     }
 }
