@@ -13,7 +13,12 @@ Component::~Component() { lifeline_->component = nullptr; }
 
 World& Component::world() const { return object_->world(); }
 Transform& Component::transform() const { return object_->transform(); }
+Services& Component::services() const { return object_->world(); }
+WorldObjects& Component::objects() const { return object_->world(); }
+WorldScenes& Component::scenes() const { return object_->world(); }
 Time& Component::time() const { return object_->world().time(); }
+Random& Component::random() const { return object_->world().random(); }
+Resources& Component::resources() const { return object_->world().resources(); }
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -12,10 +12,15 @@
 namespace engine {
 
 class Object;
-class World;
-class Transform;
+class Random;
+class Resources;
+class Services;
 class Time;
+class Transform;
 class TypeInfo;
+class World;
+class WorldObjects;
+class WorldScenes;
 
 class Component {
 public:
@@ -27,7 +32,15 @@ public:
     Object& object() const { return *object_; }
     World& world() const;
     Transform& transform() const;
+    // The parts of the world a component usually needs, each declared in its own header
+    // (Services.h, WorldObjects.h, WorldScenes.h, Time.h, Random.h, Resources.h), so that a
+    // component's source includes only what it uses.
+    Services& services() const;
+    WorldObjects& objects() const;
+    WorldScenes& scenes() const;
     Time& time() const;
+    Random& random() const;
+    Resources& resources() const;
     const TypeInfo& type() const { return *type_; }
     const std::shared_ptr<Lifeline>& lifeline() const { return lifeline_; }
 

@@ -69,8 +69,12 @@ World::~World() {
     // can unsubscribe from class-wide events and statics stop pointing at them.
     for (Object* root : roots()) destroyNow(*root);
     objects_.clear();
-    for (auto it = services_.rbegin(); it != services_.rend(); ++it) it->second.reset();
+    releaseServices();
 }
+
+Services& servicesOf(World& world) { return world; }
+WorldObjects& objectsOf(World& world) { return world; }
+WorldScenes& scenesOf(World& world) { return world; }
 
 // ---------------------------------------------------------------- objects
 
@@ -319,6 +323,12 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+void World::visitActiveComponents(Visitor visit, void* context) const {
+    for (Component* c : components_)
+        if (c && !c->isDestroyed() && c->object().activeInHierarchy())
+            if (!visit(*c, context)) return;
+}
+
 std::vector<Object*> World::roots() const {
     std::vector<Object*> out;
     for (const auto& o : objects_)
@@ -359,7 +369,7 @@ void World::loadSceneNow(std::string_view name) {
 }
 
 void World::unloadScene() {
-    for (WorldSystem* s : systems_) s->sceneUnloading(*this);
+    for (WorldSystem* s : systems()) s->sceneUnloading(*this);
     for (Object* root : roots())
         if (!root->persistent_) destroyNow(*root);
     if (componentsDirty_) {
@@ -414,7 +424,7 @@ void World::runFrame(double realDelta) {
     time_.realTime_ += std::max(realDelta, 0.0);
 
     // 1. platform events and devices
-    for (WorldSystem* s : systems_) s->beginFrame(*this);
+    for (WorldSystem* s : systems()) s->beginFrame(*this);
     // 2. a scene load requested during the previous frame
     if (pendingScene_) {
         const std::string name = std::move(*pendingScene_);
@@ -427,7 +437,7 @@ void World::runFrame(double realDelta) {
     // 4. physics steps
     runPhysicsSteps();
     // 5. pointers to the UI
-    for (WorldSystem* s : systems_) s->routePointers(*this);
+    for (WorldSystem* s : systems()) s->routePointers(*this);
     // 6. frame callbacks
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
@@ -437,7 +447,7 @@ void World::runFrame(double realDelta) {
     resumeSequences(WaitKind::NextFrame);
     runDelayedCalls();
     // 8. animation
-    for (WorldSystem* s : systems_) s->animate(*this, time_.delta_);
+    for (WorldSystem* s : systems()) s->animate(*this, time_.delta_);
     // 9. after-animation callbacks
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
@@ -445,7 +455,7 @@ void World::runFrame(double realDelta) {
             c->onAfterAnimation();
     }
     // 10. rendering, end-of-frame sequences, deferred destroys
-    for (WorldSystem* s : systems_) s->render(*this);
+    for (WorldSystem* s : systems()) s->render(*this);
     ++endOfFramePass_;
     resumeSequences(WaitKind::EndOfFrame);
     processDestroys();
@@ -480,7 +490,7 @@ void World::runPhysicsSteps() {
             if (c && c->started_ && c->enabled_ && !c->destroyRequested_ && c->object_->activeInHierarchy_)
                 c->onPhysicsStep();
         }
-        for (WorldSystem* s : systems_) s->physicsStep(*this, Time::kFixedStep);
+        for (WorldSystem* s : systems()) s->physicsStep(*this, Time::kFixedStep);
         time_.physicsTime_ += step;
         ++time_.physicsSteps_;
         resumeSequences(WaitKind::PhysicsStep);
@@ -502,13 +512,13 @@ void World::deliverTrigger(Object& target, Component& otherCollider, int phase) 
 void World::notifyAppPaused(bool paused) {
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->created_ && !c->destroyRequested_) c->onAppPause(paused);
-    for (WorldSystem* system : systems_) system->appPaused(*this, paused);
+    for (WorldSystem* system : systems()) system->appPaused(*this, paused);
 }
 
 void World::notifyAppQuitting() {
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->created_ && !c->destroyRequested_) c->onAppQuit();
-    for (WorldSystem* system : systems_) system->appQuitting(*this);
+    for (WorldSystem* system : systems()) system->appQuitting(*this);
 }
 
 // ---------------------------------------------------------------- delayed calls

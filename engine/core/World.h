@@ -1,13 +1,13 @@
 #pragma once
 // The world: every loaded object, the frame loop, the clocks, the scheduler of delayed calls
-// and sequences, scene loading, the named resources and the platform subsystems.
+// and sequences, scene loading, the named resources and the platform subsystems. Most code
+// needs only a part of it and includes Services.h, WorldObjects.h or WorldScenes.h instead.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include <glm/fwd.hpp>
@@ -16,8 +16,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
-#include "engine/core/WorldSystem.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 
 namespace engine {
 
@@ -29,7 +31,10 @@ struct WorldConfig {
     std::uint64_t seed = 1;
 };
 
-class World {
+// The world is its objects, its scenes and its services (each its own header, so that code
+// includes only the part it uses) plus the frame loop, the clocks and the scheduler. It is final,
+// so calls through a World reference go straight to the code below.
+class World final : public Services, public WorldObjects, public WorldScenes {
 public:
     explicit World(WorldConfig config);
     ~World();
@@ -41,65 +46,41 @@ public:
     Resources& resources() { return *resources_; }
 
     // --- objects ---
-    // A new, empty, active root object (or child of `parent`); its callbacks run at once.
-    Object& createObject(std::string name, Object* parent = nullptr);
-    // A copy of the template's tree, its root named "<name>(Clone)". Created/enabled callbacks
-    // run inside the call.
+    Object& createObject(std::string name, Object* parent = nullptr) override;
     Object& instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
-                        Object* parent = nullptr);
-    // As above but keeping the template's own position and rotation.
-    Object& instantiate(const Template& source, Object* parent = nullptr);
-    // By name from the resources; nullptr (and a log line) when there is no such template.
+                        Object* parent = nullptr) override;
+    Object& instantiate(const Template& source, Object* parent = nullptr) override;
     Object* instantiate(std::string_view templateName, const glm::vec3& position, const glm::quat& rotation,
-                        Object* parent = nullptr);
-    void destroy(Object& object);  // deferred to the end of the frame; children go with it
-    void destroy(Component& component);
-    void destroyAfter(Object& object, float gameSeconds);
-    void keepAcrossScenes(Object& object);  // the object's root survives scene loads
-
-    // --- finding (active objects of all loaded scenes, persistent ones included) ---
-    template <class T>
-    T* find() const;
-    template <class T>
-    std::vector<T*> findAll() const;
-    // A component of the class registered under that name: for code that looks up a manager
-    // whose class may not be part of the build.
-    Component* findByTypeName(std::string_view typeName) const;
-    Object* findObject(std::string_view name) const;
-    Object* findWithTag(std::string_view tag) const;
-    std::vector<Object*> findAllWithTag(std::string_view tag) const;
-    std::vector<Object*> roots() const;
+                        Object* parent = nullptr) override;
+    void destroy(Object& object) override;
+    void destroy(Component& component) override;
+    void destroyAfter(Object& object, float gameSeconds) override;
+    void keepAcrossScenes(Object& object) override;
+    Component* findByTypeName(std::string_view typeName) const override;
+    Object* findObject(std::string_view name) const override;
+    Object* findWithTag(std::string_view tag) const override;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const override;
+    std::vector<Object*> roots() const override;
+    void visitActiveComponents(Visitor visit, void* context) const override;
 
     // --- scenes ---
-    bool sceneExists(std::string_view name);
-    // Carried out at the start of the next frame. An unknown scene is logged and ignored.
-    void loadScene(std::string_view name);
-    void loadScene(int buildIndex);
-    // Loads at once; throws LoadError for an unknown or malformed scene.
-    void loadSceneNow(std::string_view name);
+    bool sceneExists(std::string_view name) override;
+    void loadScene(std::string_view name) override;
+    void loadScene(int buildIndex) override;
+    void loadSceneNow(std::string_view name) override;
+    const std::string& activeSceneName() const override { return activeSceneName_; }
+    int activeSceneIndex() const override { return activeSceneIndex_; }
+    int sceneCount() override;
+    void requestQuit() override { quitRequested_ = true; }
+    bool quitRequested() const override { return quitRequested_; }
     // Adds the objects of a scene file (tests and tools); throws LoadError.
     std::vector<Object*> loadObjectsFromFile(const std::filesystem::path& file, const std::string& displayName);
-    const std::string& activeSceneName() const { return activeSceneName_; }
-    int activeSceneIndex() const { return activeSceneIndex_; }
-    int sceneCount();
 
     // --- the frame ---
     // One frame of `realDelta` seconds of real (or virtual) time, in the fixed order.
     void runFrame(double realDelta);
     void notifyAppPaused(bool paused);
     void notifyAppQuitting();
-    void requestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
-
-    // --- subsystems and services ---
-    template <class T>
-    T& add(std::unique_ptr<T> service);
-    template <class T, class... Args>
-    T& emplace(Args&&... args) {
-        return add(std::make_unique<T>(std::forward<Args>(args)...));
-    }
-    template <class T>
-    T* get() const;
 
     // --- for the physics system ---
     // Trigger contacts of the step, to `target`'s components: phase 0 enter, 1 stay, 2 exit.
@@ -170,42 +151,6 @@ private:
     int activeSceneIndex_ = -1;
     int sceneGeneration_ = 0;
     bool quitRequested_ = false;
-
-    std::vector<WorldSystem*> systems_;
-    // In the order added; torn down in reverse.
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
 };
-
-template <class T>
-T* World::find() const {
-    for (Component* c : components_)
-        if (c && !c->isDestroyed() && c->object().activeInHierarchy())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
-
-template <class T>
-std::vector<T*> World::findAll() const {
-    std::vector<T*> out;
-    for (Component* c : components_)
-        if (c && !c->isDestroyed() && c->object().activeInHierarchy())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    return out;
-}
-
-template <class T>
-T& World::add(std::unique_ptr<T> service) {
-    T& ref = *service;
-    if constexpr (std::is_base_of_v<WorldSystem, T>) systems_.push_back(&ref);
-    services_.emplace_back(std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service)));
-    return ref;
-}
-
-template <class T>
-T* World::get() const {
-    for (const auto& [type, service] : services_)
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
-    return nullptr;
-}
 
 }  // namespace engine
