@@ -6,7 +6,10 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/RemoteConfig.h"
@@ -69,7 +72,7 @@ void AdsScript::describe(engine::Describe<AdsScript>& d) {
 void AdsScript::onCreate() { startSequence(startUp(), "startUp"); }
 
 engine::Sequence AdsScript::startUp() {
-    auto* prefs = world().get<engine::PreferenceStore>();
+    auto* prefs = services().get<engine::PreferenceStore>();
     if (prefs && prefs->getInt(adskeys::Start) == 0) {
         prefs->setInt(adskeys::Start, 1);
         storeEditorIdentifiers();
@@ -84,7 +87,7 @@ engine::Sequence AdsScript::startUp() {
     };
     auto progress = std::make_shared<Progress>();
 
-    if (auto* core = world().get<engine::ServicesCore>()) {
+    if (auto* core = services().get<engine::ServicesCore>()) {
         core->initialize([progress](const engine::ServicesInitResult& result) {
             progress->initialised = true;
             progress->servicesProblem = result.ok ? std::string() : result.error;
@@ -99,7 +102,7 @@ engine::Sequence AdsScript::startUp() {
     if (!progress->servicesProblem.empty()) engine::Log::error("services not started: " + progress->servicesProblem);
 
     step_ = StartupStep::CheckingForUpdates;
-    if (auto* config = world().get<engine::RemoteConfig>()) {
+    if (auto* config = services().get<engine::RemoteConfig>()) {
         config->setFetchCompleted([self = engine::Ref<AdsScript>(this)](engine::ConfigOrigin origin) {
             if (self) self->ConfigureBool(origin);
         });
@@ -116,7 +119,7 @@ engine::Sequence AdsScript::startUp() {
     }
 
     instance = this;
-    world().keepAcrossScenes(object());
+    objects().keepAcrossScenes(object());
     copyWorkingIdentifiers();
     step_ = StartupStep::Starting;
     engine::Log::info(fmt::format("ads start-up: app {}, banner {}, interstitial {}, rewarded {}", MainAppId, BannerId,
@@ -129,12 +132,12 @@ engine::Sequence AdsScript::startUp() {
 }
 
 void AdsScript::storeEditorIdentifiers() {
-    auto& prefs = *world().get<engine::PreferenceStore>();
+    auto& prefs = *services().get<engine::PreferenceStore>();
     for (const StoredIdentifier& id : kStoredIdentifiers) prefs.setString(id.key, this->*id.field);
 }
 
 void AdsScript::readStoredIdentifiers() {
-    const auto* prefs = world().get<engine::PreferenceStore>();
+    const auto* prefs = services().get<engine::PreferenceStore>();
     for (const StoredIdentifier& id : kStoredIdentifiers) this->*id.field = prefs ? prefs->getString(id.key) : "";
 }
 
@@ -155,7 +158,7 @@ void AdsScript::ConfigureBool(engine::ConfigOrigin response) {
     switch (response) {
         case engine::ConfigOrigin::Remote:
             engine::Log::info("New settings loaded this session; update values accordingly.");
-            if (auto* config = world().get<engine::RemoteConfig>()) storeFetchedValues(*config);
+            if (auto* config = services().get<engine::RemoteConfig>()) storeFetchedValues(*config);
             break;
         case engine::ConfigOrigin::Cached:
             engine::Log::info("No settings loaded this session; using cached values from a previous session.");
@@ -187,7 +190,7 @@ void AdsScript::storeFetchedValues(engine::RemoteConfig& config) {
     const float timeRemoveAd = config.getFloat("TimeRemoveAd", 0.f);
     const float timeRemoveAd2 = config.getFloat("TimeRemoveAd2", 0.f);
 
-    auto* prefs = world().get<engine::PreferenceStore>();
+    auto* prefs = services().get<engine::PreferenceStore>();
     if (!prefs) return;
     prefs->setString(adskeys::MainBannerId, MainBannerId1);
     prefs->setString(adskeys::MainNativeId, MainNativeId1);
@@ -212,10 +215,10 @@ void AdsScript::storeFetchedValues(engine::RemoteConfig& config) {
     prefs->setString(prefkeys::MoreApps, moreApps);
     prefs->setInt(prefkeys::EnableDelayForLevelSelectionLoadingPanel, EnableDelayForLevelSelectionLoadingPanel);
     prefs->setString(prefkeys::ShowAdAfterLevel, ShowAdAfterLevel);
-    const auto* platform = world().get<engine::Platform>();
+    const auto* platform = services().get<engine::Platform>();
     prefs->setString(prefkeys::BundleIdentifier, platform ? platform->packageId() : std::string());
 }
 
-void AdsScript::LoadScene() { world().loadScene(1); }
+void AdsScript::LoadScene() { scenes().loadScene(1); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/ads/Analytics_Ini.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/BackgroundTasks.h"
 
@@ -23,8 +23,8 @@ void dependenciesChecked(engine::AnalyticsService& service, engine::AnalyticsDep
 }  // namespace
 
 void Analytics_Ini::onStart() {
-    auto* service = world().get<engine::AnalyticsService>();
-    auto* tasks = world().get<engine::BackgroundTasks>();
+    auto* service = services().get<engine::AnalyticsService>();
+    auto* tasks = services().get<engine::BackgroundTasks>();
     if (!service || !tasks) {
         engine::Log::warning("Analytics_Ini: no analytics service in this run");
         return;

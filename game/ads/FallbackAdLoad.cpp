@@ -4,7 +4,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "engine/services/PlacementAdNetwork.h"
 #include "game/ads/AdsScript.h"
 
@@ -18,7 +19,7 @@ std::string failureText(engine::AdFailure error, const std::string& message) {
 
 }  // namespace
 
-engine::PlacementAdNetwork* FallbackAdLoad::network() const { return world().get<engine::PlacementAdNetwork>(); }
+engine::PlacementAdNetwork* FallbackAdLoad::network() const { return services().get<engine::PlacementAdNetwork>(); }
 
 void FallbackAdLoad::onCreate() {
     if (auto* n = network(); n && n->isInitialized()) engine::Log::info("Advertisement is Initialized");

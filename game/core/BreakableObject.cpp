@@ -4,7 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/GlobalAudioPlayer.h"
 
@@ -27,7 +28,7 @@ void BreakableObject::Hit(const DamageObject& DO) {
     const glm::quat unrotated(1.f, 0.f, 0.f, 0.f);
     if (!hitSFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(hitSFX, here);
     if (destroyedGO) {
-        engine::Object& debris = world().instantiate(*destroyedGO.get(), here, unrotated);
+        engine::Object& debris = objects().instantiate(*destroyedGO.get(), here, unrotated);
         if (const engine::Object* inflictor = DO.inflictor.get(); orientToImpactDir && inflictor) {
             // Forward is +z: looking along (0, 0, -1) is a half turn about the vertical.
             const bool fromSmallerX = inflictor->transform().position().x < here.x;
@@ -35,13 +36,13 @@ void BreakableObject::Hit(const DamageObject& DO) {
                                                         : unrotated);
         }
     }
-    if (spawnItem && static_cast<float>(world().random().range(0, 100)) < spawnChance) {
-        engine::Object& item = world().instantiate(*spawnItem.get(), here, unrotated);
+    if (spawnItem && static_cast<float>(random().range(0, 100)) < spawnChance) {
+        engine::Object& item = objects().instantiate(*spawnItem.get(), here, unrotated);
         if (auto* body = item.component<engine::RigidBody>()) body->setVelocity({0.f, kItemPopSpeed, 0.f});
     }
     if (destroyOnHit) {
         broken_ = true;
-        world().destroy(object());
+        objects().destroy(object());
     }
 }
 

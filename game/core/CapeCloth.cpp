@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
@@ -171,7 +172,7 @@ void CapeCloth::placeBody() {
 }
 
 std::optional<float> CapeCloth::floorBelow(const glm::vec3& anchorAt) const {
-    auto* physics = world().get<engine::PhysicsWorld>();
+    auto* physics = services().get<engine::PhysicsWorld>();
     if (!physics) return std::nullopt;
     const glm::vec3 from = anchorAt + glm::vec3(0.f, kRayHeight, 0.f);
     const auto hit = physics->raycast(from, {0.f, -1.f, 0.f}, kRayLength, groundLayers.mask,

@@ -12,7 +12,7 @@ void FPSCounter::onStart() {
     text = component<engine::UiText>();
     const auto settings = GameSettings::load(world());
     if (!settings || !settings->showFPSCounter) {
-        world().destroy(object());
+        objects().destroy(object());
         return;
     }
     if (text) text->setEnabled(true);

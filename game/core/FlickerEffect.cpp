@@ -4,7 +4,8 @@
 #include <numbers>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/MathUtilities.h"
 
 namespace game {
@@ -41,7 +42,7 @@ engine::Sequence FlickerEffect::flicker() {
         co_await engine::nextFrame();
     }
     showAll(false);
-    if (DestroyOnFinish) world().destroy(object());
+    if (DestroyOnFinish) objects().destroy(object());
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"
 
@@ -23,7 +23,7 @@ void HealthPickup::describe(engine::Describe<HealthPickup>& d) {
 
 void HealthPickup::onStart() {
     Players.clear();
-    for (engine::Object* p : world().findAllWithTag("Player")) Players.emplace_back(p);
+    for (engine::Object* p : objects().findAllWithTag("Player")) Players.emplace_back(p);
 }
 
 void HealthPickup::onAfterAnimation() {
@@ -49,10 +49,10 @@ void HealthPickup::AddHealthToPlayer(engine::ObjectRef player) {
         health->SendUpdateEvent();
     }
     const glm::vec3 here = transform().position();
-    if (pickupEffect) world().instantiate(*pickupEffect.get(), here, glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (pickupEffect) objects().instantiate(*pickupEffect.get(), here, glm::quat(1.f, 0.f, 0.f, 0.f));
     if (!pickupSFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(pickupSFX, here);
     taken_ = true;
-    world().destroy(object());
+    objects().destroy(object());
 }
 
 }  // namespace game

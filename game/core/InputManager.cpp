@@ -4,7 +4,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/input/InputSystem.h"
 
 namespace game {
@@ -23,8 +24,8 @@ glm::vec2 InputManager::normalisedOrZero(glm::vec2 v) {
 }
 
 void InputManager::onStart() {
-    if (auto* manager = world().find<IScreenManager>()) _UIManager = dynamic_cast<engine::Component*>(manager);
-    else if (engine::Component* other = world().findByTypeName("UIManager_agwrhone"))
+    if (auto* manager = objects().find<IScreenManager>()) _UIManager = dynamic_cast<engine::Component*>(manager);
+    else if (engine::Component* other = objects().findByTypeName("UIManager_agwrhone"))
         engine::Log::warning("the screen manager on '" + other->object().name() +
                              "' cannot show the touch controls on top of other screens");
     // The game is played on the on-screen controls whatever the template says; the desktop
@@ -41,7 +42,7 @@ void InputManager::onFrame() {
 }
 
 void InputManager::pollKeyboard() {
-    const auto* input = world().get<engine::InputSystem>();
+    const auto* input = services().get<engine::InputSystem>();
     if (!input) return;
     // Right beats left and down beats up when both are held.
     const float horizontal = input->key(Right) ? 1.f : input->key(Left) ? -1.f : 0.f;
@@ -55,7 +56,7 @@ void InputManager::pollKeyboard() {
 }
 
 void InputManager::pollJoypad() {
-    const auto* input = world().get<engine::InputSystem>();
+    const auto* input = services().get<engine::InputSystem>();
     if (!input) return;
     dir = {input->axis("Joypad Left-Right"), input->axis("Joypad Up-Down")};
     InputEvent(normalisedOrZero(dir));

@@ -23,10 +23,10 @@ void LevelInit_SH12::onCreate() {
 }
 
 engine::Object* LevelInit_SH12::ensureManager(const char* componentType, const char* templateName, bool create) {
-    if (!create || world().findByTypeName(componentType)) return nullptr;
-    auto source = world().resources().findTemplate(templateName);
+    if (!create || objects().findByTypeName(componentType)) return nullptr;
+    auto source = resources().findTemplate(templateName);
     if (!source) return nullptr;
-    return &world().instantiate(*source, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    return &objects().instantiate(*source, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
 }
 
 void LevelInit_SH12::PlayMusic() {
@@ -39,7 +39,7 @@ void LevelInit_SH12::PlayMusic() {
 }
 
 void LevelInit_SH12::ShowMenuAtStart() {
-    if (engine::Component* screens = world().findByTypeName("UIManager_agwrhone"))
+    if (engine::Component* screens = objects().findByTypeName("UIManager_agwrhone"))
         screens->invoke("ShowMenu", showMenuAtStart);
     engine::Log::info("levelini");
 }

@@ -86,7 +86,7 @@ void PlayerCombat::onStart() {
     if (!animator) animator = object().componentInChildren<UnitAnimator>();
     if (!playerState) playerState = component<UnitState>();
     if (!rb) rb = component<engine::RigidBody>();
-    inputManager = world().find<InputManager>();
+    inputManager = objects().find<InputManager>();
     EnemyLayer = engine::layerIndex("Enemy");
     DestroyableObjectLayer = engine::layerIndex("DestroyableObject");
     EnvironmentLayer = engine::layerIndex("Environment");
@@ -319,7 +319,7 @@ bool PlayerCombat::hitBoxOn(DIRECTION facing, glm::vec3& centre, glm::vec3& half
 
 void PlayerCombat::queryHitBox(DIRECTION facing) {
     boxHits_.clear();
-    auto* physics = world().get<engine::PhysicsWorld>();
+    auto* physics = services().get<engine::PhysicsWorld>();
     glm::vec3 centre, half;
     if (!physics || !hitBoxOn(facing, centre, half)) return;
     // Copied: a victim's reaction may run queries of its own.
@@ -417,7 +417,7 @@ engine::Sequence PlayerCombat::destroyCurrentWeapon(float delay) {
     co_await engine::seconds(delay);
     if (!currentWeapon) co_return;
     currentWeapon->BreakWeapon();
-    if (engine::Object* hand = currentWeapon->playerHandPrefab.object()) world().destroy(*hand);
+    if (engine::Object* hand = currentWeapon->playerHandPrefab.object()) objects().destroy(*hand);
     currentWeapon.reset();
 }
 

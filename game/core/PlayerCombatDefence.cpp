@@ -5,7 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GlobalAudioPlayer.h"
@@ -82,7 +84,7 @@ void PlayerCombat::Hit(const DamageObject& d) {
     }
 
     beginAction();
-    if (auto* a = animator.get()) a->SetAnimatorTrigger("Hit" + std::to_string(world().random().range(1, 3)));
+    if (auto* a = animator.get()) a->SetAnimatorTrigger("Hit" + std::to_string(random().range(1, 3)));
     SetVelocity(glm::vec3(0.f));
     setState(UNITSTATE::HIT);
     if (auto* a = animator.get()) a->AddForce(isFacingTarget(attacker) ? -kHitPushForce : kHitPushForce);
@@ -98,7 +100,7 @@ void PlayerCombat::UpdateHitCounter() {
 }
 
 bool PlayerCombat::IsGrounded() const {
-    auto* physics = world().get<engine::PhysicsWorld>();
+    auto* physics = services().get<engine::PhysicsWorld>();
     const auto* capsule = component<engine::CapsuleCollider>();
     if (!physics || !capsule) return false;
     const float reach = capsule->bounds().halfExtents().y + 0.1f;

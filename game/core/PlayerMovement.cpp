@@ -248,7 +248,7 @@ void PlayerMovement::Death() {
 // ------------------------------------------------------------------ probes
 
 bool PlayerMovement::IsGrounded() {
-    auto* physics = world().get<engine::PhysicsWorld>();
+    auto* physics = services().get<engine::PhysicsWorld>();
     const auto* c = capsule.get();
     if (!physics || !c) return isGrounded = false;
     const glm::vec3 p = transform().position();
@@ -258,7 +258,7 @@ bool PlayerMovement::IsGrounded() {
 }
 
 bool PlayerMovement::WallInFront() {
-    auto* physics = world().get<engine::PhysicsWorld>();
+    auto* physics = services().get<engine::PhysicsWorld>();
     const auto* c = capsule.get();
     if (!physics || !c) return false;
     const glm::vec3 probe = transform().position() + glm::vec3(0.f, c->radius + 0.1f, 0.f) -

@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/GlobalPlayerData.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void PlayerSpawn_sh12::onCreate() {
 
 void PlayerSpawn_sh12::loadPlayer(const engine::TemplateRef& source) {
     if (!source) return;
-    engine::Object& fighter = world().instantiate(*source.get());
+    engine::Object& fighter = objects().instantiate(*source.get());
     player = fighter.ref();
     engine::Log::info("SelectionPlayer: " + fighter.name());
     fighter.transform().setPosition(transform().position());
@@ -30,11 +30,11 @@ void PlayerSpawn_sh12::loadNewPlayer(const engine::TemplateRef& source) {
     if (!source) return;
     if (plyrPosition && player) plyrPosition->transform().setPosition(player->transform().position());
     if (player) player->setActive(false);
-    engine::Object& fighter = world().instantiate(*source.get());
+    engine::Object& fighter = objects().instantiate(*source.get());
     player = fighter.ref();
     if (plyrPosition) fighter.transform().setPosition(plyrPosition->transform().position());
     // The fight camera belongs to a later layer of the game: reach it through the registry.
-    if (engine::Component* camera = world().findByTypeName("CameraFollow")) camera->setObjectField("target", player);
+    if (engine::Component* camera = objects().findByTypeName("CameraFollow")) camera->setObjectField("target", player);
 }
 
 void PlayerSpawn_sh12::describe(engine::Describe<PlayerSpawn_sh12>& d) {

@@ -6,7 +6,7 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/IDamagable.h"
@@ -28,7 +28,7 @@ void Projectile::onStart() {
     // Models point along +z: turn the projectile to look where it flies.
     if (sign != 0.f) transform().setRotation(glm::angleAxis(sign * glm::half_pi<float>(), glm::vec3(0.f, 1.f, 0.f)));
     if (auto* collider = component<engine::Collider>()) collider->isTrigger = true;
-    if (EffectOnSpawn) world().instantiate(*EffectOnSpawn.get(), transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (EffectOnSpawn) objects().instantiate(*EffectOnSpawn.get(), transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
 }
 
 void Projectile::onTriggerEnter(engine::Component& otherCollider) {
@@ -46,7 +46,7 @@ void Projectile::onTriggerEnter(engine::Component& otherCollider) {
         engine::Log::info("hit11122" + other.name());
         if (Damagable* target = findDamagable(other)) {
             const DamageObject bullet(kBulletDamage, object().ref());
-            if (engine::Object* sound = world().findObject("BulletHit"))
+            if (engine::Object* sound = objects().findObject("BulletHit"))
                 if (auto* emitter = sound->component<engine::SoundEmitter>()) emitter->play();
             target->Hit(bullet);
             struck = true;
@@ -54,7 +54,7 @@ void Projectile::onTriggerEnter(engine::Component& otherCollider) {
     }
     if (struck && destroyOnHit) {
         spent_ = true;
-        world().destroy(object());
+        objects().destroy(object());
     }
 }
 

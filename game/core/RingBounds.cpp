@@ -5,7 +5,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Layers.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -74,7 +74,7 @@ void RingBounds::keepApart(engine::Object& a, engine::Object& b, float separatio
 }
 
 void RingBounds::onPhysicsStep() {
-    auto* physics = world().get<engine::PhysicsWorld>();
+    auto* physics = services().get<engine::PhysicsWorld>();
     if (!physics) return;
     const glm::vec3 c = transform().position();
     // Everything that could be a fighter in or around the ring, thrown ones included.

@@ -4,7 +4,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -24,7 +24,7 @@ void SimpleBlobShadow::onCreate() { renderer_ = component<engine::MeshRenderer>(
 
 void SimpleBlobShadow::onAfterAnimation() {
     const engine::Object* bone = FollowBone.get();
-    auto* physics = world().get<engine::PhysicsWorld>();
+    auto* physics = services().get<engine::PhysicsWorld>();
     if (!bone || !physics) return;
     const glm::vec3 from = bone->transform().position();
     const auto hit = physics->raycast(from, {0.f, -1.f, 0.f}, rayDist, GroundLayerMask.mask,

@@ -6,7 +6,6 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace game {
 

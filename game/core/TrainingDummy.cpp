@@ -4,7 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/Health_agwrhone.h"
 
@@ -50,7 +51,7 @@ DIRECTION TrainingDummy::face(const engine::Object* other) {
 }
 
 bool TrainingDummy::blocks(const DamageObject& d) {
-    const double now = world().time().gameTime();
+    const double now = time().gameTime();
     const bool inString = now - lastBlowAt_ < stringGap;
     lastBlowAt_ = now;
     if (d.DefenceOverride || state == UNITSTATE::KNOCKDOWNGROUNDED) return false;
@@ -59,7 +60,7 @@ bool TrainingDummy::blocks(const DamageObject& d) {
         case DUMMYGUARD::STAND: return false;
         case DUMMYGUARD::BLOCKALL: return true;
         case DUMMYGUARD::BLOCKAFTERFIRST: return inString;
-        case DUMMYGUARD::RANDOM: return world().random().value() < 0.5f;
+        case DUMMYGUARD::RANDOM: return random().value() < 0.5f;
     }
     return false;
 }

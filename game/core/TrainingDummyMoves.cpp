@@ -5,7 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Layers.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/TrainingDummy.h"
 
@@ -16,7 +18,7 @@ constexpr float kMovingSpeed = 0.1f;  // below this the stick is at rest
 }
 
 engine::Object* TrainingDummy::opponent() {
-    if (!opponent_) opponent_ = world().findWithTag("Player");
+    if (!opponent_) opponent_ = objects().findWithTag("Player");
     return opponent_.get();
 }
 
@@ -50,7 +52,7 @@ void TrainingDummy::Control(const ControlFrame& controls) {
 }
 
 void TrainingDummy::attack(const std::vector<DamageObject>& string, UNITSTATE attackState) {
-    const double now = world().time().gameTime();
+    const double now = time().gameTime();
     // The next blow of the same string while the last one's combo window is open, else the first.
     const bool continues = lastString_ == &string && now - readyAt_ <= lastAttack.comboResetTime;
     stringStep_ = continues ? (stringStep_ + 1) % string.size() : 0;
@@ -68,7 +70,7 @@ void TrainingDummy::Ready() {
     // The clip's own Ready and the table's duration both end the blow; the first one counts.
     if (!attacking()) return;
     cancelCalls("Ready");
-    readyAt_ = world().time().gameTime();
+    readyAt_ = time().gameTime();
     state = UNITSTATE::IDLE;
     const UNITSTATE next = std::exchange(queued_, UNITSTATE::IDLE);
     if (next == UNITSTATE::PUNCH && !PunchCombo.empty()) attack(PunchCombo, UNITSTATE::PUNCH);
@@ -84,7 +86,7 @@ bool TrainingDummy::hitBox(glm::vec3& centre, glm::vec3& halfSize) const {
 }
 
 void TrainingDummy::CheckForHit() {
-    auto* physics = world().get<engine::PhysicsWorld>();
+    auto* physics = services().get<engine::PhysicsWorld>();
     glm::vec3 centre, half;
     if (!physics || !hitBox(centre, half)) return;
     const auto found = physics->overlapBox(centre, half, glm::quat(1.f, 0.f, 0.f, 0.f),

@@ -5,7 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void UIJoystick::describe(engine::Describe<UIJoystick>& d) {
         .field("inputmanager", &UIJoystick::inputmanager);
 }
 
-void UIJoystick::onEnable() { inputmanager = world().find<InputManager>(); }
+void UIJoystick::onEnable() { inputmanager = objects().find<InputManager>(); }
 
 glm::vec2 UIJoystick::knobOffset() const { return handle ? handle->position : glm::vec2(0.f); }
 
@@ -38,7 +39,7 @@ glm::vec2 UIJoystick::moveKnob(glm::vec2 pixel) {
 void UIJoystick::setDirection(glm::vec2 dir) {
     // The fight UI outlives a restart of the scene, and with it the input manager it found:
     // look again for the new one rather than steer nothing.
-    if (!inputmanager) inputmanager = world().find<InputManager>();
+    if (!inputmanager) inputmanager = objects().find<InputManager>();
     if (auto* input = inputmanager.get()) input->dir = dir;
 }
 

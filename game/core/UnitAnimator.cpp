@@ -100,7 +100,7 @@ engine::Sequence UnitAnimator::FlickerSequence(float delayBeforeStart) {
     auto renderers = object().componentsInChildren<engine::MeshRenderer>(true);
     engine::Object* root = fighter() ? fighter() : &object();
     if (renderers.empty()) {
-        world().destroy(*root);
+        objects().destroy(*root);
         co_return;
     }
     std::vector<engine::Ref<engine::MeshRenderer>> parts(renderers.begin(), renderers.end());
@@ -115,7 +115,7 @@ engine::Sequence UnitAnimator::FlickerSequence(float delayBeforeStart) {
     }
     for (auto& r : parts)
         if (auto* mr = r.get()) mr->visible = false;
-    world().destroy(*root);
+    objects().destroy(*root);
 }
 
 IFighterLogic* UnitAnimator::fighterLogic() {
@@ -153,7 +153,7 @@ void UnitAnimator::CamShake(float intensity) { cameraShake_.shake(world(), inten
 
 void UnitAnimator::SpawnProjectile(const std::string& name) {
     engine::Log::info("spawn");
-    engine::Object* shot = world().instantiate(name, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    engine::Object* shot = objects().instantiate(name, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
     engine::Object* parent = fighter();
     if (!shot || !parent) return;
     auto* projectile = shot->component<Projectile>();

@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/PickupRange.h"
 #include "game/core/PlayerCombat.h"
@@ -25,7 +25,7 @@ void WeaponPickup::describe(engine::Describe<WeaponPickup>& d) {
 void WeaponPickup::onAfterAnimation() {
     if (taken_) return;
     Players.clear();
-    for (engine::Object* p : world().findAllWithTag("Player")) Players.emplace_back(p);
+    for (engine::Object* p : objects().findAllWithTag("Player")) Players.emplace_back(p);
     for (const auto& ref : Players)
         if (engine::Object* fighter = ref.get())
             if (updatePickupRange(object(), *fighter, pickUpRange, playerinRange)) return;
@@ -33,11 +33,11 @@ void WeaponPickup::onAfterAnimation() {
 
 void WeaponPickup::OnPickup(engine::ObjectRef player) {
     if (taken_) return;
-    if (pickupEffect) world().instantiate(*pickupEffect.get(), transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (pickupEffect) objects().instantiate(*pickupEffect.get(), transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
     if (!SFX.empty()) GlobalAudioPlayer::PlaySFX(SFX);
     GiveWeaponToPlayer(std::move(player));
     taken_ = true;
-    world().destroy(object());
+    objects().destroy(object());
 }
 
 void WeaponPickup::GiveWeaponToPlayer(engine::ObjectRef player) {

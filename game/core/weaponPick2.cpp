@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/PickupRange.h"
 
@@ -30,11 +30,11 @@ void weaponPick2::onAfterAnimation() {
 
 void weaponPick2::OnPickup(engine::ObjectRef player) {
     if (taken_) return;
-    if (pickupEffect) world().instantiate(*pickupEffect.get(), transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (pickupEffect) objects().instantiate(*pickupEffect.get(), transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
     if (!SFX.empty()) GlobalAudioPlayer::PlaySFX(SFX);
     GiveWeaponToPlayer(std::move(player));
     taken_ = true;
-    world().destroy(object());
+    objects().destroy(object());
 }
 
 void weaponPick2::GiveWeaponToPlayer(engine::ObjectRef) { equipWeapon(weapon); }

@@ -1,7 +1,7 @@
 #include "game/decor/AnimateCrowd_agwrhone.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -15,7 +15,7 @@ glm::vec2 AnimateCrowd_agwrhone::frameOffset(int step) {
 void AnimateCrowd_agwrhone::onStart() {
     mesh_ = component<engine::MeshRenderer>();
     if (!mesh_) billboard_ = component<engine::Billboard>();
-    StartDelay = world().random().range(kMinStartDelay, kMaxStartDelay);
+    StartDelay = random().range(kMinStartDelay, kMaxStartDelay);
     // Interval must be positive or the repeating call would fire every frame.
     if (TimeDiff > 0.f) callRepeating("Anim", StartDelay, TimeDiff);
 }

@@ -1,20 +1,20 @@
 #include "game/decor/CursorLockHide.h"
 
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Platform.h"
 
 namespace game {
 
 void CursorLockHide::onStart() {
-    if (auto* platform = world().get<engine::Platform>()) platform->setCursorVisible(false);
+    if (auto* platform = services().get<engine::Platform>()) platform->setCursorVisible(false);
 }
 
 void CursorLockHide::onFrame() {
-    if (auto* platform = world().get<engine::Platform>()) platform->setCursorLocked(true);
+    if (auto* platform = services().get<engine::Platform>()) platform->setCursorLocked(true);
 }
 
 void CursorLockHide::onDestroy() {
-    if (auto* platform = world().get<engine::Platform>()) {
+    if (auto* platform = services().get<engine::Platform>()) {
         platform->setCursorLocked(false);
         platform->setCursorVisible(true);
     }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void EnvRandom_EG12::onStart() {
         engine::Log::warning("EnvRandom_EG12 on '" + object().name() + "' has no dressings to choose from");
         return;
     }
-    present[static_cast<std::size_t>(world().random().range(0, count))]->setActive(true);
+    present[static_cast<std::size_t>(random().range(0, count))]->setActive(true);
 }
 
 void EnvRandom_EG12::describe(engine::Describe<EnvRandom_EG12>& d) {

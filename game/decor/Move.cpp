@@ -1,7 +1,8 @@
 #include "game/decor/Move.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void Move::onStart() { character = component<engine::CharacterController>(); }
 
 void Move::onFrame() {
     if (!character) return;
-    if (const auto* input = world().get<engine::InputSystem>()) {
+    if (const auto* input = services().get<engine::InputSystem>()) {
         horizontalMovement = input->axis("Horizontal");
         verticalMovement = input->axis("Vertical");
     }

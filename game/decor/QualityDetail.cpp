@@ -1,7 +1,7 @@
 #include "game/decor/QualityDetail.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Platform.h"
 
 namespace game {
@@ -11,7 +11,7 @@ void QualityDetail::onStart() { follow(); }
 void QualityDetail::onFrame() { follow(); }
 
 void QualityDetail::follow() {
-    const engine::Platform* platform = world().get<engine::Platform>();
+    const engine::Platform* platform = services().get<engine::Platform>();
     if (!platform || platform->qualityLevel() == shownAt_) return;
     shownAt_ = platform->qualityLevel();
     const bool shown = shownAt_ >= minLevel;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 
@@ -13,7 +13,7 @@ namespace game {
 void exaple::onStart() { m_image = component<engine::UiImage>(); }
 
 void exaple::onFrame() {
-    const auto* input = world().get<engine::InputSystem>();
+    const auto* input = services().get<engine::InputSystem>();
     if (!input || !input->key(engine::key::Space) || !m_image) return;
     // Fewer than nine sprites: wrap at the number there is instead of reading past the end.
     const int wrap = std::min(static_cast<int>(m_Sprite.size()), kSprites);

@@ -34,7 +34,7 @@ void GameDialogs::onStart() {
 }
 
 void GameDialogs::onFrame() {
-    const auto* input = world().get<engine::InputSystem>();
+    const auto* input = services().get<engine::InputSystem>();
     if (input && input->keyDown(engine::key::Escape)) BackPressed();
 }
 
@@ -57,7 +57,7 @@ void GameDialogs::BackPressed() {
         Btn_Main();  // a result: the level is over
         return;
     }
-    if (startmission* mission = world().find<startmission>()) {
+    if (startmission* mission = objects().find<startmission>()) {
         if (shown(mission->ComercialPanel)) {
             mission->onResumeComercial();
             return;
@@ -66,7 +66,7 @@ void GameDialogs::BackPressed() {
             // The fight has not started: one screen back.
             if (!backScene.empty()) {
                 prepareSceneChange();
-                world().loadScene(backScene);
+                scenes().loadScene(backScene);
             }
             return;
         }
@@ -110,8 +110,8 @@ void GameDialogs::Dia_Success() {
         ClearUI();
         TimeController::isGamePaused = true;
         show(success, true);
-        if (auto* prefs = world().get<engine::PreferenceStore>())
-            prefs->setInt(prefkeys::LevelOpen, world().activeSceneIndex() - 1);
+        if (auto* prefs = services().get<engine::PreferenceStore>())
+            prefs->setInt(prefkeys::LevelOpen, scenes().activeSceneIndex() - 1);
         playJingle(lvlComplete);
         show(GameControls, false);
         show(timebg, false);
@@ -177,9 +177,9 @@ void GameDialogs::Dia_GetHealth() {
 }
 
 void GameDialogs::outerStep() {
-    const auto* prefs = world().get<engine::PreferenceStore>();
+    const auto* prefs = services().get<engine::PreferenceStore>();
     if (!prefs || prefs->getInt(prefkeys::EnableDelayForbuttonsOnDialogs) != 1) return;
-    engine::Object* outer = world().findObject("Outer");
+    engine::Object* outer = objects().findObject("Outer");
     if (!outer) return;
     outerr = outer->ref();
     for (const auto& c : outer->components())
@@ -208,14 +208,14 @@ void GameDialogs::Btn_Resume() {
 void GameDialogs::Btn_Restart() {
     closingButton("HBB BR", true);
     prepareSceneChange();
-    world().loadScene(world().activeSceneIndex());
+    scenes().loadScene(scenes().activeSceneIndex());
 }
 
 void GameDialogs::Btn_Main() {
     closingButton("HBB BM", false);
     prepareSceneChange();
-    if (mainScene.empty()) world().loadScene(1);
-    else world().loadScene(mainScene);
+    if (mainScene.empty()) scenes().loadScene(1);
+    else scenes().loadScene(mainScene);
 }
 
 void GameDialogs::Btn_Next() {
@@ -223,7 +223,7 @@ void GameDialogs::Btn_Next() {
     // A scene that holds every level of its mode moves its own level on (no receiver needed).
     object().sendMessage("NextLevel");
     prepareSceneChange();
-    world().loadScene(nextSceneIndex(world().activeSceneIndex()));
+    scenes().loadScene(nextSceneIndex(scenes().activeSceneIndex()));
 }
 
 int GameDialogs::nextSceneIndex(int loadedIndex) {
@@ -279,7 +279,7 @@ void GameDialogs::playClick() {
 void GameDialogs::playJingle(const engine::SoundRef& clip) {
     if (clip.empty()) return;
     // The jingle goes on the camera's source, once: the countdown makes that source loop.
-    engine::Object* camera = world().findWithTag("MainCamera");
+    engine::Object* camera = objects().findWithTag("MainCamera");
     auto* cameraSource = camera ? camera->component<engine::SoundEmitter>() : nullptr;
     auto* ownSource = component<engine::SoundEmitter>();
     if (ownSource && ownSource != cameraSource) ownSource->playOnce(clip);

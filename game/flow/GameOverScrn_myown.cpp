@@ -1,7 +1,8 @@
 #include "game/flow/GameOverScrn_myown.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/UiButton.h"
@@ -30,13 +31,13 @@ void GameOverScrn_myown::onCombatInput(INPUTACTION action) {
 }
 
 void GameOverScrn_myown::onFrame() {
-    const auto* input = world().get<engine::InputSystem>();
+    const auto* input = services().get<engine::InputSystem>();
     if (!input) return;
     if (input->keyDown(engine::key::Return) || primaryPointerWentDown()) RestartLevel();
 }
 
 bool GameOverScrn_myown::primaryPointerWentDown() const {
-    const auto* input = world().get<engine::InputSystem>();
+    const auto* input = services().get<engine::InputSystem>();
     const engine::Pointer* primary = nullptr;
     for (const engine::Pointer& p : input->pointers()) {
         if (p.id >= engine::kFirstDesktopPointer) continue;  // keys standing in for touches
@@ -68,7 +69,7 @@ void GameOverScrn_myown::RestartLevel() {
 
 void GameOverScrn_myown::RestartScene() {
     restartInProgress = false;
-    world().loadScene(world().activeSceneName());
+    scenes().loadScene(scenes().activeSceneName());
 }
 
 void GameOverScrn_myown::describe(engine::Describe<GameOverScrn_myown>& d) {

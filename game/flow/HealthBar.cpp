@@ -4,7 +4,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/Health_agwrhone.h"
 #include "game/core/InputManager.h"
 #include "game/opponents/EnemyActions.h"
@@ -134,7 +134,7 @@ void HealthBar::Round() {
 }
 
 void HealthBar::showResult(const char* screen, const char* logText) {
-    if (auto* screens = world().find<IScreenManager>()) screens->ShowMenu(screen, true);
+    if (auto* screens = objects().find<IScreenManager>()) screens->ShowMenu(screen, true);
     RoundcounterEnemy = 0;
     RoundcounterPlayer = 0;
     ForRound = 0;

@@ -24,13 +24,13 @@ void LabSwitch::setSetting(engine::World& world, bool on) {
 bool LabSwitch::isOn(engine::World& world) { return onForRun || setting(world); }
 
 void LabSwitch::onStart() {
-    if (!isOn(world()) || world().find<TrainingLab>()) return;
-    const auto source = world().resources().findTemplate(kTemplate);
+    if (!isOn(world()) || objects().find<TrainingLab>()) return;
+    const auto source = resources().findTemplate(kTemplate);
     if (!source) {
         engine::Log::error(std::string("the training lab is switched on but its template '") + kTemplate + "' is missing");
         return;
     }
-    world().instantiate(*source, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    objects().instantiate(*source, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
     engine::Log::info("training lab: on in this fight (F1 or LAB shows and hides it)");
 }
 

@@ -29,7 +29,7 @@ void ModeFlow::onDestroy() {
 void ModeFlow::onFrame() {
     // No label, no search: the gym has no waves. The brawl's wave system is found once.
     if (!waveLabel) return;
-    if (!waves_) waves_ = world().find<EnemyWaveSystem>();
+    if (!waves_) waves_ = objects().find<EnemyWaveSystem>();
     const EnemyWaveSystem* waves = waves_.get();
     if (!waves) return;
     const int count = static_cast<int>(waves->EnemyWaves.size());
@@ -50,7 +50,7 @@ void ModeFlow::onHealthChanged(float percentage, engine::Object* who) {
 }
 
 void ModeFlow::ShowFailure() {
-    const auto* waves = world().find<EnemyWaveSystem>();
+    const auto* waves = objects().find<EnemyWaveSystem>();
     if (failureShown_ || (waves && waves->allWavesCompleted())) return;
     failureShown_ = true;
     if (paused_) Resume();
@@ -78,13 +78,13 @@ void ModeFlow::Resume() {
 
 void ModeFlow::leaveFor(const std::string& scene) {
     Resume();
-    world().loadScene(scene);
+    scenes().loadScene(scene);
     // The screen manager keeps its object across scene loads; this interface belongs to the
     // mode, and the mode loaded again brings its own.
-    world().destroy(object());
+    objects().destroy(object());
 }
 
-void ModeFlow::Restart() { leaveFor(world().activeSceneName()); }
+void ModeFlow::Restart() { leaveFor(scenes().activeSceneName()); }
 
 void ModeFlow::Home() { leaveFor(homeScene); }
 

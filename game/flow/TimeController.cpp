@@ -34,7 +34,7 @@ int TimeController::levelTime(const std::vector<int>& table, int buildIndex) {
 
 void TimeController::onStart() {
     if (auto* source = component<engine::SoundEmitter>()) source->setLoop(true);
-    timeToCompleteLevel = static_cast<float>(levelTime(timeToCompleteLevels, world().activeSceneIndex()));
+    timeToCompleteLevel = static_cast<float>(levelTime(timeToCompleteLevels, scenes().activeSceneIndex()));
     isTimeOver = false;
     isGamePaused = false;
 }
@@ -49,7 +49,7 @@ void TimeController::onFrame() {
     const float t = timeToCompleteLevel;
     if (t >= 0.f && !isGamePaused) timeToCompleteLevel -= time().delta();
     if (timeToCompleteLevel < 0.f && !isTimeOver) {
-        if (GameDialogs* dialogs = dialogsOn(world(), world().findWithTag("MainCamera"))) dialogs->Dia_TimesUp();
+        if (GameDialogs* dialogs = dialogsOn(world(), objects().findWithTag("MainCamera"))) dialogs->Dia_TimesUp();
         isTimeOver = true;
     }
     if (timeTM) timeTM->text = display(t);
@@ -60,7 +60,7 @@ void TimeController::Pasue() {
     isGamePaused = true;
     show(buttonPaused, false);
     show(GameControls, false);
-    if (GameDialogs* dialogs = dialogsOn(world(), world().findObject("Main Camera"))) dialogs->ClearUI();
+    if (GameDialogs* dialogs = dialogsOn(world(), objects().findObject("Main Camera"))) dialogs->ClearUI();
     show(zoomSprite, false);
     time().setScale(0.f);
 }

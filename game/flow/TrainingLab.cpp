@@ -94,7 +94,7 @@ void TrainingLab::describe(engine::Describe<TrainingLab>& d) {
 }
 
 void TrainingLab::onStart() {
-    if (!dummy) dummy = world().find<TrainingDummy>();
+    if (!dummy) dummy = objects().find<TrainingDummy>();
     floating_.assign(damageNumbers.size(), {});
     for (auto& number : damageNumbers)
         if (auto* t = number.get()) t->object().setActive(false);
@@ -141,10 +141,10 @@ void TrainingLab::show(bool on) {
 }
 
 void TrainingLab::onFrame() {
-    if (const auto* input = world().get<engine::InputSystem>(); input && input->keyDown(toggleKey)) Toggle();
+    if (const auto* input = services().get<engine::InputSystem>(); input && input->keyDown(toggleKey)) Toggle();
     if (recording_.mode() != DummyRecording::Mode::Stopped) stepDummy();
     if (!shown_) return;
-    const double now = world().time().gameTime();
+    const double now = time().gameTime();
     refreshFighter();
     refreshCombo(now);
     refreshDamageNumbers(now);
@@ -152,7 +152,7 @@ void TrainingLab::onFrame() {
 }
 
 engine::Object* TrainingLab::playerFighter() {
-    if (!player_) player_ = world().findWithTag("Player");
+    if (!player_) player_ = objects().findWithTag("Player");
     return player_.get();
 }
 
@@ -189,7 +189,7 @@ void TrainingLab::refreshFighter() {
 }
 
 void TrainingLab::drawWires(double now) {
-    auto* lines = drawBoxes ? world().get<engine::DebugLines>() : nullptr;
+    auto* lines = drawBoxes ? services().get<engine::DebugLines>() : nullptr;
     if (!lines) return;  // no 3D view to draw in
     static const glm::vec4 kHurt(0.25f, 1.f, 0.45f, 0.9f);
     const auto drawCapsule = [&](engine::Object* body) {
@@ -281,7 +281,7 @@ void TrainingLab::healthChanged(engine::Object* fighter) {
     const int damage = known->hp - health->CurrentHp;
     known->hp = health->CurrentHp;
     if (damage <= 0) return;
-    const double now = world().time().gameTime();
+    const double now = time().gameTime();
     if (fighter->tag() != "Player") {
         combo_ = now - lastPlayerBlowAt_ <= comboWindow ? combo_ + 1 : 1;
         lastPlayerBlowAt_ = now;

@@ -27,7 +27,7 @@ void UICharSelectionPortrait::OnClick() {
     if (!PlaySFXOnClick.empty()) GlobalAudioPlayer::PlaySFX(PlaySFXOnClick);
     // The fight's swap panel has portraits but no selection screen: the choice must still
     // reach the fighter, or the swap would bring back the same fighter under the new face.
-    if (auto* screen = world().find<IFighterSelection>()) screen->SelectPlayer(PlayerPrefab);
+    if (auto* screen = objects().find<IFighterSelection>()) screen->SelectPlayer(PlayerPrefab);
     else GlobalPlayerData::Player1Prefab = PlayerPrefab;
     GlobalPlayerData::PlayerHUDPortrait = HUDPortrait;
 }

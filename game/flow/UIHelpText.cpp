@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/ui/UiRect.h"
 
 namespace game {
@@ -27,7 +28,7 @@ engine::Sequence UIHelpText::slideAway() {
         co_await engine::nextFrame();
         elapsed += time().delta();
     }
-    if (DestroyOnFinish) world().destroy(object());
+    if (DestroyOnFinish) objects().destroy(object());
 }
 
 void UIHelpText::describe(engine::Describe<UIHelpText>& d) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,7 @@ constexpr float kFadeInDelay = 0.3f;
 
 void UIManager_agwrhone::onCreate() {
     DisableAllScreens();
-    world().keepAcrossScenes(object());
+    objects().keepAcrossScenes(object());
 }
 
 void UIManager_agwrhone::DisableAllScreens() {
@@ -32,7 +32,7 @@ void UIManager_agwrhone::ShowMenu(const std::string& name, bool disableAllScreen
         // The gameplay controller's result-screen ad step, reached by name so that the UI
         // also runs in scenes without a gameplay controller.
         if (name == "LevelComplete" || name == "GameOver")
-            if (engine::Component* flow = world().findByTypeName("StartMissionGame"))
+            if (engine::Component* flow = objects().findByTypeName("StartMissionGame"))
                 flow->invoke("ResultScreenShown", name);
     } else {
         engine::Log::warning("no menu found with name: " + name);

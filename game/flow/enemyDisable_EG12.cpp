@@ -51,7 +51,7 @@ void enemyDisable_EG12::Loadinggg() {
     AdsFacade::showBigBanner();
     AdsFacade::hideBanner();
 
-    const auto* prefs = world().get<engine::PreferenceStore>();
+    const auto* prefs = services().get<engine::PreferenceStore>();
     const std::string text = prefs ? prefs->getString(prefkeys::ShowAdAfterLevel) : std::string();
     // Empty (nothing fetched yet, or the key missing remotely) or not a number: pacing off,
     // as a "0" would have it. The pause panel and the result screen carry on regardless.
@@ -85,7 +85,7 @@ void enemyDisable_EG12::onClickPause() {
     if (readInt(world(), prefkeys::EnableDelayForbuttonsOnDialogs) == 1) {
         // The dialog's buttons come in late through the animation on "Outer".
         engine::Object* outer = pausePanel ? pausePanel->findDescendant("Outer") : nullptr;
-        if (!outer) outer = world().findObject("Outer");
+        if (!outer) outer = objects().findObject("Outer");
         outerr = outer ? outer->ref() : engine::ObjectRef();
         if (outer)
             if (auto* animator = outer->component<engine::Animator>()) animator->setEnabled(true);
@@ -125,7 +125,7 @@ void enemyDisable_EG12::onClickHome() {
 }
 
 void enemyDisable_EG12::home1() {
-    world().loadScene(kHomeScene);
+    scenes().loadScene(kHomeScene);
     hidePanels();
     show(buttonPause, false);
     show(touchscreen, false);
@@ -137,7 +137,7 @@ void enemyDisable_EG12::next() {
     AdsFacade::showBanner();
     AdsFacade::hideBanner2();
     engine::Log::info("HBB Bnext");
-    if (auto* prefs = world().get<engine::PreferenceStore>()) {
+    if (auto* prefs = services().get<engine::PreferenceStore>()) {
         const int level = prefs->getInt(prefkeys::LevelNumber) + 1;
         prefs->setInt(prefkeys::LevelNumber, level);
         if (prefs->getInt(prefkeys::Compare) < level) {
@@ -146,7 +146,7 @@ void enemyDisable_EG12::next() {
         }
     }
     hidePanels();
-    world().loadScene(kLevelSelectionScene);
+    scenes().loadScene(kLevelSelectionScene);
 }
 
 void enemyDisable_EG12::SelectPlayerOnRuntime() {
@@ -163,7 +163,7 @@ void enemyDisable_EG12::onClickContinue() {
         for (auto* portrait : PlayerSelectPanel->componentsInChildren<UICharSelectionPortrait>(true))
             if (portrait->Selected && portrait->PlayerPrefab) GlobalPlayerData::Player1Prefab = portrait->PlayerPrefab;
     if (GlobalPlayerData::Player1Prefab)
-        if (engine::Object* point = world().findObject("PlayerSpawnPoint"))
+        if (engine::Object* point = objects().findObject("PlayerSpawnPoint"))
             if (auto* spawn = point->component<PlayerSpawn_sh12>())
                 spawn->loadNewPlayer(GlobalPlayerData::Player1Prefab);
     show(PlayerSelectPanel, false);

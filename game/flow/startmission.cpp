@@ -1,7 +1,8 @@
 #include "game/flow/startmission.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "game/flow/GameDialogs.h"
 
 namespace game {
@@ -19,9 +20,9 @@ void startmission::StartMission() {
     show(missionDialoge, false);
     show(pauseButton, true);
     show(gamecontrols, true);
-    engine::Object* camera = world().findObject("Main Camera (1)");
+    engine::Object* camera = objects().findObject("Main Camera (1)");
     GameDialogs* dialogs = camera ? camera->component<GameDialogs>() : nullptr;
-    if (!dialogs) dialogs = world().find<GameDialogs>();
+    if (!dialogs) dialogs = objects().find<GameDialogs>();
     if (dialogs) dialogs->ShowUI();
     callLater("comercialTime", kPlayBetweenBreaks);
 }

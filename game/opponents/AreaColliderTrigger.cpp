@@ -1,7 +1,7 @@
 #include "game/opponents/AreaColliderTrigger.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/opponents/EnemyWaveSystem.h"
 
 namespace game {
@@ -10,7 +10,7 @@ void AreaColliderTrigger::onTriggerEnter(engine::Component& otherCollider) {
     if (fired_ || !otherCollider.object().hasTag("Player")) return;
     fired_ = true;
     if (EnemyWaveSystem) EnemyWaveSystem->StartNewWave();
-    world().destroy(object());
+    objects().destroy(object());
 }
 
 void AreaColliderTrigger::describe(engine::Describe<AreaColliderTrigger>& d) {

@@ -1,6 +1,6 @@
 #include "game/opponents/BlockCounter.h"
 
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
 #include "game/opponents/EnemyAI.h"
 
 namespace game {
@@ -12,7 +12,7 @@ void BlockCounter::blowReceived(const DamageObject& /*blow*/, bool blocked) {
     }
     // No draw at all when the level never counters: its fights play as they always have.
     if (chance <= 0.f || answerPending()) return;
-    if (chance > static_cast<float>(world().random().range(0, 100))) answerAt_ = now() + delay;
+    if (chance > static_cast<float>(random().range(0, 100))) answerAt_ = now() + delay;
 }
 
 void BlockCounter::onFrame() {

@@ -1,15 +1,16 @@
 #include "game/opponents/CamShake.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
 void CamShake::DoShake(float scale) { startSequence(shakeRoutine(scale), "DoShake"); }
 
 engine::Sequence CamShake::shakeRoutine(float scale) {
-    engine::Random& random = world().random();
-    const auto sign = [&random] { return random.range(0, 2) == 0 ? -1.f : 1.f; };
+    engine::Random& dice = random();
+    const auto sign = [&dice] { return dice.range(0, 2) == 0 ? -1.f : 1.f; };
     const float rx = sign();
     const float ry = sign();
     const float rz = sign();

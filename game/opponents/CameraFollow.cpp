@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ glm::quat CameraFollow::orientation(float viewAngle) {
 }
 
 void CameraFollow::SetPlayerAsTarget() {
-    if (engine::Object* player = world().findWithTag("Player")) target = player->ref();
+    if (engine::Object* player = objects().findWithTag("Player")) target = player->ref();
 }
 
 void CameraFollow::placeAtTarget() {

@@ -2,12 +2,12 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 
 namespace game {
 
 void ChangeCam_EG12::onStart() {
-    engine::Object* main = world().findWithTag("MainCamera");
+    engine::Object* main = objects().findWithTag("MainCamera");
     camera = main ? main->ref() : engine::ObjectRef();
     engine::Log::info("camera" + (main ? main->name() : std::string()));
 }

@@ -105,7 +105,7 @@ void CrowdCircling::planCrowd(const engine::Object& player) {
         const engine::PhysicsWorld* physics;
         engine::LayerMask walls;
         glm::vec3 from;
-    } probe{world().get<engine::PhysicsWorld>(), planner->CollisionLayer.mask,
+    } probe{services().get<engine::PhysicsWorld>(), planner->CollisionLayer.mask,
             player.transform().position() + glm::vec3(0.f, 0.9f, 0.f)};
     const std::function<bool(glm::vec2)> reachable = [&probe](glm::vec2 at) {
         if (!probe.physics) return true;

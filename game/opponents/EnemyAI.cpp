@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/opponents/EnemyManager.h"
 
@@ -19,7 +19,7 @@ void EnemyAI::onStart() {
 }
 
 void EnemyAI::onFrame() {
-    target = world().findWithTag("Player");
+    target = objects().findWithTag("Player");
     if (!target || !enableAI) {
         Ready();
         return;

@@ -9,7 +9,10 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/PlayerMovement.h"
 #include "game/opponents/EnemyManager.h"
@@ -29,7 +32,7 @@ bool EnemyActions::contains(const std::vector<UNITSTATE>& states, UNITSTATE s) {
     return std::find(states.begin(), states.end(), s) != states.end();
 }
 
-engine::PhysicsWorld* EnemyActions::physics() const { return world().get<engine::PhysicsWorld>(); }
+engine::PhysicsWorld* EnemyActions::physics() const { return services().get<engine::PhysicsWorld>(); }
 
 float EnemyActions::capsuleRadius() const { return capsule ? capsule->radius : 0.f; }
 
@@ -42,7 +45,7 @@ void EnemyActions::setFloat(const std::string& name, float value) {
 }
 
 void EnemyActions::playSceneSound(const std::string& objectName) {
-    engine::Object* holder = world().findObject(objectName);
+    engine::Object* holder = objects().findObject(objectName);
     if (!holder) return;
     if (auto* emitter = holder->component<engine::SoundEmitter>()) emitter->play();
 }
@@ -57,7 +60,7 @@ void EnemyActions::cancelEverything() {
 
 void EnemyActions::OnStart() {
     if (pickARandomName) enemyName = GetRandomName();
-    if (!target) target = world().findWithTag("Player");
+    if (!target) target = objects().findWithTag("Player");
     EnemyManager::getActiveEnemies();
     if (canDefendDuringAttack && !contains(defendableStates, UNITSTATE::ATTACK))
         defendableStates.push_back(UNITSTATE::ATTACK);
@@ -120,7 +123,7 @@ void EnemyActions::ATTACK() {
     squareUpForAttack();
 
     const int count = static_cast<int>(AttackList.size());
-    if (PickRandomAttack) AttackCounter = world().random().range(0, count);
+    if (PickRandomAttack) AttackCounter = random().range(0, count);
     AttackCounter = std::clamp(AttackCounter, 0, count - 1);
     if (isRangedAttack(AttackList[static_cast<std::size_t>(AttackCounter)])) {
         // The shot comes later; until then the attack is only announced.
@@ -306,13 +309,13 @@ void EnemyActions::animationFinished(double startedAt) {
 }
 
 void EnemyActions::SetRandomValues() {
-    engine::Random& random = world().random();
-    walkSpeed *= random.range(0.8f, 1.2f);
-    walkBackwardSpeed *= random.range(0.8f, 1.2f);
-    attackInterval *= random.range(0.7f, 1.5f);
-    KnockdownTimeout *= random.range(0.7f, 1.5f);
-    KnockdownUpForce *= random.range(0.8f, 1.2f);
-    KnockbackForce *= random.range(0.7f, 1.5f);
+    engine::Random& dice = random();
+    walkSpeed *= dice.range(0.8f, 1.2f);
+    walkBackwardSpeed *= dice.range(0.8f, 1.2f);
+    attackInterval *= dice.range(0.7f, 1.5f);
+    KnockdownTimeout *= dice.range(0.7f, 1.5f);
+    KnockdownUpForce *= dice.range(0.8f, 1.2f);
+    KnockbackForce *= dice.range(0.7f, 1.5f);
 }
 
 void EnemyActions::DestroyUnit() {
@@ -334,9 +337,9 @@ std::string EnemyActions::GetRandomName() {
             pieces.push_back(text.substr(begin, i - begin));
             begin = i + 1;
         }
-    engine::Random& random = world().random();
+    engine::Random& dice = random();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string_view piece = pieces[static_cast<std::size_t>(random.range(0, static_cast<int>(pieces.size())))];
+        const std::string_view piece = pieces[static_cast<std::size_t>(dice.range(0, static_cast<int>(pieces.size())))];
         if (!piece.empty()) return std::string(piece);
     }
     return "";

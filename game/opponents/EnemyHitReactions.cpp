@@ -47,7 +47,7 @@ void EnemyActions::Hit(const DamageObject& d) {
     lastAttackTime = now();
 
     if (!d.DefenceOverride && contains(defendableStates, enemyState)) {
-        const int drawn = world().random().range(0, 100);
+        const int drawn = random().range(0, 100);
         if (defendChance > static_cast<float>(drawn)) {
             Defend();
             onBlowReceived.raise(d, true);
@@ -85,7 +85,7 @@ void EnemyActions::Hit(const DamageObject& d) {
     }
 
     beginAction();
-    setTrigger(world().random().range(0, 2) == 0 ? "Hit1" : "Hit2");
+    setTrigger(random().range(0, 2) == 0 ? "Hit1" : "Hit2");
     enemyState = UNITSTATE::HIT;
     LookAtTarget(d.inflictor.get());
     if (animator) animator->AddForce(-KnockbackForce);

@@ -40,7 +40,7 @@ void EnemyWaveSystem::onStart() {
 }
 
 void EnemyWaveSystem::StartNewWave() {
-    if (auto* hand = world().find<HandPointer>()) hand->DeActivateHandPointer();
+    if (auto* hand = objects().find<HandPointer>()) hand->DeActivateHandPointer();
     if (currentWave >= 0 && currentWave < static_cast<int>(EnemyWaves.size()))
         for (const auto& enemy : EnemyWaves[static_cast<std::size_t>(currentWave)].EnemyList)
             if (enemy) enemy->setActive(true);
@@ -60,8 +60,8 @@ void EnemyWaveSystem::UpdateAreaColliders() {
     engine::BoxCollider* area = nullptr;
     if (currentWave >= 0 && currentWave < count) area = EnemyWaves[static_cast<std::size_t>(currentWave)].AreaCollider.get();
     if (area) area->object().setActive(true);
-    if (auto* camera = world().find<CameraFollow>()) camera->CurrentAreaCollider = area;
-    if (auto* hand = world().find<HandPointer>()) hand->ActivateHandPointer();
+    if (auto* camera = objects().find<CameraFollow>()) camera->CurrentAreaCollider = area;
+    if (auto* hand = objects().find<HandPointer>()) hand->ActivateHandPointer();
 }
 
 void EnemyWaveSystem::onUnitDestroy(engine::Object* g) {
@@ -89,16 +89,16 @@ engine::Sequence EnemyWaveSystem::LevelComplete() {
         }
     }
     co_await engine::seconds(1.0);
-    if (auto* screens = world().find<IScreenManager>()) {
+    if (auto* screens = objects().find<IScreenManager>()) {
         screens->FadeOut(2.0f);
         co_await engine::seconds(2.0);
     }
-    for (engine::Object* player : world().findAllWithTag("Player")) world().destroy(*player);
+    for (engine::Object* player : objects().findAllWithTag("Player")) objects().destroy(*player);
     if (!loadNewLevel) {
         // Found again: the manager may have gone during the fade.
-        if (auto* screens = world().find<IScreenManager>()) screens->ShowMenu("LevelComplete", true);
+        if (auto* screens = objects().find<IScreenManager>()) screens->ShowMenu("LevelComplete", true);
     } else if (!levelName.empty()) {
-        world().loadScene(levelName);
+        scenes().loadScene(levelName);
     }
 }
 

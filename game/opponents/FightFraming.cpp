@@ -18,7 +18,7 @@ void FightFraming::onStart() {
     auto* follow = component<CameraFollow>();
     baseDistance_ = follow ? follow->distanceToTarget : 6.f;
     distance_ = baseDistance_;
-    engine::Object& focus = world().createObject("CameraFocus");
+    engine::Object& focus = objects().createObject("CameraFocus");
     focus_ = focus.ref();
     if (follow) adoptFollowTarget(*follow);
     if (player_) focus.transform().setPosition(player_->transform().position());
@@ -29,13 +29,13 @@ void FightFraming::onStart() {
 void FightFraming::onDestroy() {
     if (healthToken_) Health_agwrhone::onHealthChange.unsubscribe(healthToken_);
     healthToken_ = 0;
-    if (focus_) world().destroy(*focus_);
+    if (focus_) objects().destroy(*focus_);
 }
 
 void FightFraming::adoptFollowTarget(CameraFollow& follow) {
     if (follow.target && follow.target != focus_) player_ = follow.target;
     if (!player_)
-        if (engine::Object* tagged = world().findWithTag("Player")) player_ = tagged->ref();
+        if (engine::Object* tagged = objects().findWithTag("Player")) player_ = tagged->ref();
     if (focus_) follow.target = focus_;
 }
 
@@ -132,7 +132,7 @@ void FightFraming::onHealthChanged(float percentage, engine::Object* who) {
     // Only the blow that ends the fight: with others still standing, or waves still to come,
     // the fight goes on. (The wave system has counted this knock-out off its wave by now.)
     if (!isPlayer && opponentsLeftBesides(who)) return;
-    if (const auto* waves = world().find<EnemyWaveSystem>(); !isPlayer && waves && !waves->allWavesCompleted()) return;
+    if (const auto* waves = objects().find<EnemyWaveSystem>(); !isPlayer && waves && !waves->allWavesCompleted()) return;
     fallen_ = who->ref();
     knockoutUntil_ = time().realTime() + knockoutHold;
     if (engine::Camera* camera = engine::Camera::main(world()))

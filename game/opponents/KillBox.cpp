@@ -2,7 +2,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "game/core/IScreenManager.h"
 
 namespace game {
@@ -12,15 +13,15 @@ void KillBox::onTriggerEnter(engine::Component& otherCollider) {
     if (RestartOnPlayerKill && other.hasTag("Player")) startSequence(RestartLevel(), "RestartLevel");
     engine::Log::info("kill");
     if (RestartOnEnemyKill && other.hasTag("Enemy")) startSequence(RestartLevel(), "RestartLevel");
-    world().destroy(other);
+    objects().destroy(other);
 }
 
 engine::Sequence KillBox::RestartLevel() {
-    if (auto* screens = world().find<IScreenManager>()) {
+    if (auto* screens = objects().find<IScreenManager>()) {
         screens->FadeOut(kRestartFade);
         co_await engine::seconds(kRestartFade);
     }
-    world().loadScene(world().activeSceneName());
+    scenes().loadScene(scenes().activeSceneName());
 }
 
 void KillBox::describe(engine::Describe<KillBox>& d) {

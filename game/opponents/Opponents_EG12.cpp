@@ -4,7 +4,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 
@@ -12,7 +13,7 @@ namespace game {
 
 void Opponents_EG12::onCreate() {
     engine::Log::info("For Test Enemies Only");
-    const auto* prefs = world().get<engine::PreferenceStore>();
+    const auto* prefs = services().get<engine::PreferenceStore>();
     index = prefs ? prefs->getInt(prefkeys::LevelNumber) : 0;
     engine::Log::info("Enemy Num" + std::to_string(index));
     if (Enemies.empty()) {
@@ -29,11 +30,11 @@ void Opponents_EG12::onCreate() {
     }
     const engine::TemplateRef& source = Enemies[static_cast<std::size_t>(used)];
     if (!source) return;
-    engine::Object& created = world().instantiate(*source.get());
+    engine::Object& created = objects().instantiate(*source.get());
     Opponent = created.ref();
     created.transform().setPosition(transform().position());
     // The HUD's hook; the opponent's name reaches the bar with its health updates.
-    if (engine::Component* bar = world().findByTypeName("HealthBar")) bar->invoke("OppName");
+    if (engine::Component* bar = objects().findByTypeName("HealthBar")) bar->invoke("OppName");
 }
 
 void Opponents_EG12::describe(engine::Describe<Opponents_EG12>& d) {

@@ -38,7 +38,7 @@ const engine::SoundRef* AudioPlayer::pickClip(const AudioItem& item) {
         engine::Log::warning("sound item '" + item.name + "' has no clip to play");
         return nullptr;
     }
-    return &item.clip[static_cast<std::size_t>(world().random().range(0, static_cast<int>(item.clip.size())))];
+    return &item.clip[static_cast<std::size_t>(random().range(0, static_cast<int>(item.clip.size())))];
 }
 
 void AudioPlayer::playSFX(const std::string& name) {
@@ -68,7 +68,7 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, const glm::vec3& wo
         const engine::SoundRef* clip = pickClip(item);
         if (!clip) continue;
 
-        engine::Object& holder = world().createObject(name, parent);
+        engine::Object& holder = objects().createObject(name, parent);
         holder.transform().setPosition(worldPosition);
         auto& emitter = holder.addComponent<engine::SoundEmitter>();
         emitter.setClip(*clip);
@@ -77,7 +77,7 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, const glm::vec3& wo
         emitter.setVolume(item.volume * sfxVolume);
         emitter.setLoop(item.loop);
         emitter.play();
-        if (!item.loop && emitter.loadedClip()) world().destroyAfter(holder, emitter.loadedClip()->length());
+        if (!item.loop && emitter.loadedClip()) objects().destroyAfter(holder, emitter.loadedClip()->length());
     }
     if (!found) reportMissing(name);
 }
@@ -88,7 +88,7 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, const glm::vec3& wo
 
 void AudioPlayer::playMusic(const std::string& name) {
     // Every call makes a music object of its own; earlier ones keep playing.
-    auto& emitter = world().createObject("Music").addComponent<engine::SoundEmitter>();
+    auto& emitter = objects().createObject("Music").addComponent<engine::SoundEmitter>();
     for (const AudioItem& item : AudioList) {
         if (item.name != name || item.clip.empty()) continue;
         emitter.setClip(item.clip.front());

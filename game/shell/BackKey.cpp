@@ -1,7 +1,7 @@
 #include "game/shell/BackKey.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/UiButton.h"
@@ -9,7 +9,7 @@
 namespace game {
 
 void BackKey::onFrame() {
-    const auto* input = world().get<engine::InputSystem>();
+    const auto* input = services().get<engine::InputSystem>();
     if (input && input->keyDown(engine::key::Escape)) press();
 }
 

@@ -63,7 +63,7 @@ void CharSelection_myown::onStart() {
     for (UICharSelectionPortrait* portrait : object().componentsInChildren<UICharSelectionPortrait>(true))
         portraits.emplace_back(portrait);
     if (!Players.empty()) show(Players.front(), true);
-    if (const auto* input = world().find<InputManager>())
+    if (const auto* input = objects().find<InputManager>())
         if ((input->UseJoypadInput || input->UseKeyboardInput) && !portraits.empty() && portraits.front())
             portraits.front()->OnClick();
 }
@@ -78,14 +78,14 @@ void CharSelection_myown::onFrame() {
             }
     // Return is the keyboard's way to go on, once there is something to go on with: while
     // the roster choice shows, the same key presses the roster button in focus.
-    if (const auto* input = world().get<engine::InputSystem>())
+    if (const auto* input = services().get<engine::InputSystem>())
         if (input->keyDown(engine::key::Return))
             if (const engine::Object* button = ContinueButton.get(); button && button->activeInHierarchy())
                 OnContinueButtonClick();
 }
 
 void CharSelection_myown::storeRoster(bool superheroes) {
-    if (auto* prefs = world().get<engine::PreferenceStore>()) {
+    if (auto* prefs = services().get<engine::PreferenceStore>()) {
         prefs->setInt(prefkeys::Superheros, superheroes ? 1 : 0);
         prefs->setInt(prefkeys::Robot, superheroes ? 0 : 1);
     }
@@ -120,11 +120,11 @@ void CharSelection_myown::onBackBtn() {
     show(ContinueButton, false);
 }
 
-void CharSelection_myown::onBackBtn1() { world().loadScene(kMainMenuScene); }
+void CharSelection_myown::onBackBtn1() { scenes().loadScene(kMainMenuScene); }
 
 void CharSelection_myown::OpponentselectionAl12(int value) {
     show(ContinueButton, true);
-    if (auto* prefs = world().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::Opponent, value);
+    if (auto* prefs = services().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::Opponent, value);
     engine::Log::info("Opponent" + std::to_string(value));
 }
 
@@ -144,16 +144,16 @@ void CharSelection_myown::OnContinueButtonClick() {
     if (continuing_) return;
     continuing_ = true;
     engine::Log::info("SBB LS");
-    auto* prefs = world().get<engine::PreferenceStore>();
+    auto* prefs = services().get<engine::PreferenceStore>();
     if (prefs) prefs->setInt(prefkeys::Image, 1);
     if (!ContinueButtonSFXOnClick.empty()) GlobalAudioPlayer::PlaySFX(ContinueButtonSFXOnClick);
-    if (auto* screens = world().find<UIManager_agwrhone>()) screens->FadeOut(kContinueFade);
+    if (auto* screens = objects().find<UIManager_agwrhone>()) screens->FadeOut(kContinueFade);
     show(lodingminiad, true);
     callLater("loadLevelSelection", kContinueDelay);
     storeRoster(true);
 }
 
-void CharSelection_myown::loadLevelSelection() { world().loadScene(kLevelSelectionScene); }
+void CharSelection_myown::loadLevelSelection() { scenes().loadScene(kLevelSelectionScene); }
 
 void CharSelection_myown::PlayerModeS() {
     show(lodingminiad, true);
@@ -166,7 +166,7 @@ void CharSelection_myown::loadLevel() {
         return;
     }
     show(loadingPanel, true);
-    const auto* prefs = world().get<engine::PreferenceStore>();
+    const auto* prefs = services().get<engine::PreferenceStore>();
     if (prefs && prefs->getInt(prefkeys::EnableDelayForLevelSelectionLoadingPanel) == 1) {
         engine::Log::info("InDelayy");
         callLater("load", kFightPanelDelay);
@@ -177,7 +177,7 @@ void CharSelection_myown::loadLevel() {
 
 void CharSelection_myown::load() {
     engine::Log::info("HBB LS");
-    world().loadScene(kFightScene);
+    scenes().loadScene(kFightScene);
 }
 
 void CharSelection_myown::GameModeS() { AdsFacade::showAd(AdsFacade::_SingleVSMultiplayerId); }

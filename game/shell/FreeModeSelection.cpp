@@ -47,14 +47,14 @@ void FreeModeSelection::Fight() {
     leaving_ = true;
     click();
     if (AudioScript* sounds = TimeAttackSettings::menuSounds(world())) sounds->playMusic(-2);
-    world().loadScene(fightScene);
+    scenes().loadScene(fightScene);
 }
 
 void FreeModeSelection::Back() {
     if (leaving_) return;
     leaving_ = true;
     click();
-    world().loadScene("Mode_Selection_Scene");
+    scenes().loadScene("Mode_Selection_Scene");
 }
 
 void FreeModeSelection::showChoice() {

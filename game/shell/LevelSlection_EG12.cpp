@@ -39,7 +39,7 @@ void LevelSlection_EG12::LevelSelection(int num) {
     AdsFacade::hideBanner();
     AdsFacade::showBanner2();
     AdsFacade::showBigBanner();
-    if (auto* prefs = world().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::LevelNumber, num);
+    if (auto* prefs = services().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::LevelNumber, num);
     if (engine::Object* panel = loadingpanel.get()) panel->setActive(true);
     if (storedInt(world(), prefkeys::EnableDelayForLevelSelectionLoadingPanel) == 1) {
         engine::Log::info("InDelayy");
@@ -52,19 +52,19 @@ void LevelSlection_EG12::LevelSelection(int num) {
 
 void LevelSlection_EG12::LevelSelection4LockBtn() { LevelSelection(storedInt(world(), prefkeys::Compare)); }
 
-void LevelSlection_EG12::Back() { world().loadScene("CharacterSelection_myown"); }
+void LevelSlection_EG12::Back() { scenes().loadScene("CharacterSelection_myown"); }
 
 engine::Sequence LevelSlection_EG12::Onload() {
     co_await engine::seconds(kLoadDelay);
     engine::Log::info("HBB level");
-    world().loadScene(kFightScene);
+    scenes().loadScene(kFightScene);
 }
 
 // The same as Onload: the remote switch only changes what is logged.
 engine::Sequence LevelSlection_EG12::Onload2() {
     co_await engine::seconds(kLoadDelay);
     engine::Log::info("HBB level");
-    world().loadScene(kFightScene);
+    scenes().loadScene(kFightScene);
 }
 
 void LevelSlection_EG12::describe(engine::Describe<LevelSlection_EG12>& d) {

@@ -34,7 +34,7 @@ void Level_Selection_Script::onStart() {
     if (audio_Obj) audio_Obj->playMusic(-1);
     TimeAttackSettings::setListenerVolume(world(), 1.f);
 
-    auto* prefs = world().get<engine::PreferenceStore>();
+    auto* prefs = services().get<engine::PreferenceStore>();
     LoadLevel_PP_Value = prefs ? prefs->getInt(prefkeys::LevelToLoad) : 0;
     savePoint();
     engine::Log::info("Level Slection Quality Vlaue" + std::to_string(Singleton_Cls::Instance().quality_Integer));
@@ -93,14 +93,14 @@ void Level_Selection_Script::onFrame() {
 
 engine::Sequence Level_Selection_Script::Move_To_Game_Play() {
     co_await engine::seconds(kLastWait);
-    world().loadScene("korinGame");
+    scenes().loadScene("korinGame");
 }
 
 void Level_Selection_Script::Back_Button_Pressed() {
     if (loading_) return;  // the fight is already on its way
     savePoint();
     if (audio_Obj) audio_Obj->playButtonClickSound();
-    world().loadScene("Mode_Selection_Scene");
+    scenes().loadScene("Mode_Selection_Scene");
 }
 
 void Level_Selection_Script::logSettingsOnLeaving() {

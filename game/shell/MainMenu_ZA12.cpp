@@ -34,10 +34,10 @@ void MainMenu_ZA12::onStart() {
     AdsFacade::hideBigBanner();
     // The input event system stays alive under the menu's camera, and the fight's interface,
     // which outlives its scene, goes: the next fight makes a fresh one.
-    if (engine::Object* events = world().findObject("EventSystem"))
-        if (engine::Object* camera = world().findObject("Main Camera")) events->setParent(camera);
+    if (engine::Object* events = objects().findObject("EventSystem"))
+        if (engine::Object* camera = objects().findObject("Main Camera")) events->setParent(camera);
     for (const char* name : {"UI(Clone)", "UI"})
-        while (engine::Object* leftover = world().findObject(name)) world().destroy(*leftover);
+        while (engine::Object* leftover = objects().findObject(name)) objects().destroy(*leftover);
 }
 
 void MainMenu_ZA12::clickSound() {
@@ -55,12 +55,12 @@ void MainMenu_ZA12::showMainButtons(bool shown) {
 
 void MainMenu_ZA12::Play() {
     clickSound();
-    world().loadScene(world().activeSceneIndex() + 1);
+    scenes().loadScene(scenes().activeSceneIndex() + 1);
 }
 
 void MainMenu_ZA12::TimeAttack() {
     clickSound();
-    world().loadScene("Splash");
+    scenes().loadScene("Splash");
 }
 
 void MainMenu_ZA12::MoreApps() {
@@ -74,7 +74,7 @@ void MainMenu_ZA12::FeedBack() {
     // platform knows this app's own package, which is the page the player means.
     std::string id = stored(world(), prefkeys::BundleIdentifier);
     if (id.empty())
-        if (const auto* platform = world().get<engine::Platform>()) id = platform->packageId();
+        if (const auto* platform = services().get<engine::Platform>()) id = platform->packageId();
     openLink(world(), ratingLink(id));
 }
 

@@ -44,7 +44,7 @@ void MainScript::onFrame() {
     if (TimeText) TimeText->text = ToHourseMinutesSeconds(targetTime);
     if (engine::Object* panel = Time_Up.get()) panel->setActive(true);
     if (!ChotaRCC)
-        if (engine::Object* player = world().findWithTag("Player")) ChotaRCC = player->ref();
+        if (engine::Object* player = objects().findWithTag("Player")) ChotaRCC = player->ref();
     if (engine::Object* player = ChotaRCC.get()) player->setActive(false);
     if (engine::Object* button = pause_Button.get()) button->setActive(false);
     Time_Addi_Stopper = false;

@@ -24,19 +24,19 @@ void Mode_Selection_Script::click() {
 
 void Mode_Selection_Script::Level_Mode_Pressed() {
     click();
-    if (auto* prefs = world().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::LevelMode, 1);
-    world().loadScene("Level_Selection_Scene");
+    if (auto* prefs = services().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::LevelMode, 1);
+    scenes().loadScene("Level_Selection_Scene");
 }
 
 void Mode_Selection_Script::Free_Mode_Pressed() {
     click();
-    if (auto* prefs = world().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::LevelMode, 2);
-    world().loadScene("Free_Mode_Selection");
+    if (auto* prefs = services().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::LevelMode, 2);
+    scenes().loadScene("Free_Mode_Selection");
 }
 
 void Mode_Selection_Script::Back_Button_Pressed() {
     click();
-    world().loadScene("Main_Menu_Scene");
+    scenes().loadScene("Main_Menu_Scene");
 }
 
 void Mode_Selection_Script::describe(engine::Describe<Mode_Selection_Script>& d) {

@@ -23,7 +23,7 @@ void PPSCRIPT::AGREE() {
 }
 
 void PPSCRIPT::PrivacyPolicy() {
-    const auto* prefs = world().get<engine::PreferenceStore>();
+    const auto* prefs = services().get<engine::PreferenceStore>();
     MainMenu_ZA12::openLink(world(), prefs ? prefs->getString(prefkeys::PrivacyPolicy) : std::string());
 }
 

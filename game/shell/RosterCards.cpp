@@ -51,7 +51,7 @@ void RosterCards::addCards(const std::string& roster, engine::Object& panel, glm
 void RosterCards::addCard(const FighterEntry& fighter, int index, int count, engine::Object& panel,
                           glm::vec2 centre) {
     if (!card) return;
-    engine::Object& c = world().instantiate(*card.get(), &panel);
+    engine::Object& c = objects().instantiate(*card.get(), &panel);
     c.setName(cardPrefix + fighter.folder);
     // A team larger than the row holds gets smaller cards (and names), evenly spaced across it.
     float shrink = 1.f;
@@ -64,7 +64,7 @@ void RosterCards::addCard(const FighterEntry& fighter, int index, int count, eng
     }
     if (auto* image = c.component<engine::UiImage>()) image->sprite = fighter.portrait;
     if (auto* portrait = c.component<UICharSelectionPortrait>()) {
-        portrait->PlayerPrefab.asset = world().resources().findTemplate(fighter.id);
+        portrait->PlayerPrefab.asset = resources().findTemplate(fighter.id);
         portrait->HUDPortrait = fighter.portrait;
     }
     if (engine::Object* name = c.findChild("Name"))
@@ -93,7 +93,7 @@ void RosterCards::addStand(const FighterEntry& fighter) {
              {"position", {0, 0.03, 0}},
              {"components", {{{"type", "Animator"}, {"controller", "PlayerFighter"}}}}}}}}}};
     const engine::Template source(fighter.id, engine::JsonDocument::parse(preview.dump(), fighter.file));
-    engine::Object& o = world().instantiate(source, standPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
+    engine::Object& o = objects().instantiate(source, standPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
     o.setName(fighter.id);
     screen->Players.push_back(o.ref());
 }

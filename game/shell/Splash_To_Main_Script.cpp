@@ -2,7 +2,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/Singleton_Cls.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void Splash_To_Main_Script::onStart() {
-    const auto* prefs = world().get<engine::PreferenceStore>();
+    const auto* prefs = services().get<engine::PreferenceStore>();
     const int quality = prefs ? prefs->getInt(prefkeys::QualityInteger) : 0;
     const int sound = prefs ? prefs->getInt(prefkeys::SoundValue) : 0;
     engine::Log::info(std::to_string(quality));
@@ -24,12 +25,12 @@ void Splash_To_Main_Script::onStart() {
 
 engine::Sequence Splash_To_Main_Script::Move_To_Main_Menu() {
     co_await engine::seconds(kShowTime);
-    world().loadScene("Main_Menu_Scene");
+    scenes().loadScene("Main_Menu_Scene");
 }
 
 void Splash_To_Main_Script::Back() {
     stopSequence("Move_To_Main_Menu");
-    world().loadScene("Main_Menu_myown");
+    scenes().loadScene("Main_Menu_myown");
 }
 
 void Splash_To_Main_Script::describe(engine::Describe<Splash_To_Main_Script>& d) {

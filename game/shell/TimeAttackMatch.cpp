@@ -4,7 +4,9 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/flow/TimeController.h"
@@ -35,11 +37,11 @@ void TimeAttackMatch::spawnOpponent(int index) {
     const int used = std::clamp(index, 0, static_cast<int>(Opponents.size()) - 1);
     const engine::TemplateRef& source = Opponents[static_cast<std::size_t>(used)];
     if (!source) return;
-    engine::Object& created = world().instantiate(*source.get());
+    engine::Object& created = objects().instantiate(*source.get());
     engine::Object* at = spawnPoint.get();
     created.transform().setPosition(at ? at->transform().position() : transform().position());
     Opponents_EG12::Opponent = created.ref();
-    if (engine::Component* bar = world().findByTypeName("HealthBar")) bar->invoke("OppName");
+    if (engine::Component* bar = objects().findByTypeName("HealthBar")) bar->invoke("OppName");
 }
 
 void TimeAttackMatch::onEnable() {
@@ -82,7 +84,7 @@ void TimeAttackMatch::stopClocks() {
 }
 
 void TimeAttackMatch::unlockNextLevel() {
-    auto* prefs = world().get<engine::PreferenceStore>();
+    auto* prefs = services().get<engine::PreferenceStore>();
     if (!prefs) return;
     if (currentLevel() == Level_Selection_Script::kLevelCount) {
         // Nothing comes after the last level: the victory says so instead of offering Next.
@@ -97,7 +99,7 @@ void TimeAttackMatch::unlockNextLevel() {
 }
 
 void TimeAttackMatch::GetHealth() {
-    if (engine::Object* player = world().findWithTag("Player"))
+    if (engine::Object* player = objects().findWithTag("Player"))
         if (auto* health = player->component<Health_agwrhone>()) health->AddHealth(health->MaxHp);
     if (dialogs) dialogs->GameResume();
     time().setScale(1.f);

@@ -23,7 +23,7 @@ void TimeAttackMenu::click() {
 
 void TimeAttackMenu::Play() {
     click();
-    world().loadScene("Mode_Selection_Scene");
+    scenes().loadScene("Mode_Selection_Scene");
 }
 
 void TimeAttackMenu::OpenSettings() {
@@ -38,7 +38,7 @@ void TimeAttackMenu::CloseSettings() {
 }
 
 void TimeAttackMenu::SetQuality(int level) {
-    const auto* platform = world().get<engine::Platform>();
+    const auto* platform = services().get<engine::Platform>();
     const int levels = platform ? platform->qualityLevelCount() : static_cast<int>(qualityMarks.size());
     if (level < 0 || level >= levels) return;
     Singleton_Cls::Instance().quality_Integer = level;
@@ -63,7 +63,7 @@ void TimeAttackMenu::ToggleLab() {
 
 void TimeAttackMenu::Back() {
     click();
-    world().loadScene("Main_Menu_myown");
+    scenes().loadScene("Main_Menu_myown");
 }
 
 void TimeAttackMenu::showSettings() {
