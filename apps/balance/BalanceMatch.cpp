@@ -57,7 +57,7 @@ MatchResult runMatch(knockout::Runtime& runtime, const MatchSetup& setup, Hand&&
     engine::World& world = runtime.world();
     world.get<engine::PreferenceStore>()->setInt(game::prefkeys::LevelNumber, setup.level - 1);
     runtime.start();
-    MatchObserver observer(world);
+    MatchObserver observer(world, world.time());
     const long maxFrames = std::lround((setup.timeLimit + 60.0) * setup.fps);
     for (long frame = 0; frame < maxFrames && !observer.decided(); ++frame) {
         if (observer.fightSeconds() >= setup.timeLimit) break;

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/PlayerMovement.h"
 #include "game/core/PlayerSpawn_sh12.h"
 #include "game/flow/HealthBar.h"
@@ -10,7 +11,8 @@
 
 namespace balance {
 
-MatchObserver::MatchObserver(engine::World& world) : world_(world) {
+MatchObserver::MatchObserver(engine::WorldObjects& objects, const engine::Time& time)
+    : objects_(objects), time_(time) {
     subscription_ = game::Health_agwrhone::onHealthChange.subscribe(
         [this](float percentage, engine::Object* fighter) { healthChanged(percentage, fighter); });
 }
@@ -33,21 +35,21 @@ void MatchObserver::frameDone() {
         auto* spawn = game::PlayerSpawn_sh12::instance.get();
         engine::Object* player = spawn ? spawn->player.get() : nullptr;
         auto* movement = player ? player->component<game::PlayerMovement>() : nullptr;
-        if (movement && movement->enabled() && world_.time().scale() > 0.f) fightStartedAt_ = world_.time().gameTime();
+        if (movement && movement->enabled() && time_.scale() > 0.f) fightStartedAt_ = time_.gameTime();
         return;
     }
     ++fightFrames_;
-    if (!bar_) bar_ = world_.find<game::HealthBar>();
+    if (!bar_) bar_ = objects_.find<game::HealthBar>();
     const game::HealthBar* bar = bar_.get();
     if (!bar) return;
     if (bar->RoundcounterEnemy > 0) winner_ = "player";
     else if (bar->RoundcounterPlayer > 0) winner_ = "opponent";
-    if (decided()) decidedAt_ = world_.time().gameTime();
+    if (decided()) decidedAt_ = time_.gameTime();
 }
 
 double MatchObserver::fightSeconds() const {
     if (!fightOn()) return 0;
-    return (decided() ? decidedAt_ : world_.time().gameTime()) - *fightStartedAt_;
+    return (decided() ? decidedAt_ : time_.gameTime()) - *fightStartedAt_;
 }
 
 FightView MatchObserver::view() const {

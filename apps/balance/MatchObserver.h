@@ -10,8 +10,9 @@
 #include "game/core/Health_agwrhone.h"
 
 namespace engine {
-class World;
-}
+class Time;
+class WorldObjects;
+}  // namespace engine
 namespace game {
 class HealthBar;
 }
@@ -20,7 +21,7 @@ namespace balance {
 
 class MatchObserver {
 public:
-    explicit MatchObserver(engine::World& world);
+    MatchObserver(engine::WorldObjects& objects, const engine::Time& time);
     ~MatchObserver();
     MatchObserver(const MatchObserver&) = delete;
     MatchObserver& operator=(const MatchObserver&) = delete;
@@ -39,7 +40,8 @@ public:
 private:
     void healthChanged(float percentage, engine::Object* fighter);
 
-    engine::World& world_;
+    engine::WorldObjects& objects_;
+    const engine::Time& time_;
     // The HUD's bars, found once a match and again only if gone, not searched for every frame.
     engine::Ref<game::HealthBar> bar_;
     game::Health_agwrhone::OnHealthChange::Token subscription_ = 0;

@@ -10,9 +10,9 @@ namespace game {
 class CameraShakeLink {
 public:
     // The shake on the first active object tagged "MainCamera" that carries one, or nullptr.
-    ICameraShake* find(engine::World& world);
+    ICameraShake* find(engine::WorldObjects& objects);
     // Shakes the main camera when it has a shake; nothing otherwise.
-    void shake(engine::World& world, float scale);
+    void shake(engine::WorldObjects& objects, float scale);
 
 private:
     engine::Ref<engine::Component> owner_;

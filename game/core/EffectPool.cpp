@@ -4,15 +4,16 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/EffectBurst.h"
 #include "game/core/TimeToLive.h"
 
 namespace game {
 
-EffectPool& EffectPool::of(engine::World& world) {
-    if (auto* pool = world.get<EffectPool>()) return *pool;
-    return world.emplace<EffectPool>();
+EffectPool& EffectPool::of(engine::Services& services) {
+    if (auto* pool = services.get<EffectPool>()) return *pool;
+    return services.emplace<EffectPool>();
 }
 
 void EffectPool::dropDestroyed() {
@@ -30,7 +31,7 @@ void EffectPool::restart(Effect& e, const glm::vec3& position, const glm::quat& 
     if (auto* life = o.component<TimeToLive>()) life->restart();
 }
 
-engine::Object& EffectPool::show(engine::World& world, const engine::Template& effect, const glm::vec3& position,
+engine::Object& EffectPool::show(engine::WorldObjects& objects, const engine::Template& effect, const glm::vec3& position,
                                  const glm::quat& rotation) {
     dropDestroyed();
     ++shows_;
@@ -51,30 +52,30 @@ engine::Object& EffectPool::show(engine::World& world, const engine::Template& e
         restart(*oldest, position, rotation);
         return *oldest->object.get();
     }
-    engine::Object& o = world.instantiate(effect, position, rotation);
+    engine::Object& o = objects.instantiate(effect, position, rotation);
     effects_.push_back({&effect, o.ref(), false, shows_});
     return o;
 }
 
-void EffectPool::prepare(engine::World& world, const engine::Template& effect, int count) {
+void EffectPool::prepare(engine::WorldObjects& objects, const engine::Template& effect, int count) {
     dropDestroyed();
     int held = 0;
     for (const Effect& e : effects_) held += e.source == &effect ? 1 : 0;
     for (; held < std::min(count, kMaxPerEffect); ++held) {
-        engine::Object& o = world.instantiate(effect, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::Object& o = objects.instantiate(effect, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
         o.setActive(false);
         effects_.push_back({&effect, o.ref(), true, 0});
     }
 }
 
-engine::Object* EffectPool::show(engine::World& world, std::string_view effectName, const glm::vec3& position,
-                                 const glm::quat& rotation) {
+engine::Object* EffectPool::show(engine::WorldObjects& objects, engine::Resources& resources, std::string_view effectName,
+                                 const glm::vec3& position, const glm::quat& rotation) {
     // A template shown before is found without asking the resources (and building a key).
     for (const Effect& e : effects_)
-        if (e.source->name() == effectName && e.object.get()) return &show(world, *e.source, position, rotation);
-    const auto effect = world.resources().findTemplate(effectName);
-    if (!effect) return world.instantiate(effectName, position, rotation);  // logs the missing name
-    return &show(world, *effect, position, rotation);
+        if (e.source->name() == effectName && e.object.get()) return &show(objects, *e.source, position, rotation);
+    const auto effect = resources.findTemplate(effectName);
+    if (!effect) return objects.instantiate(effectName, position, rotation);  // logs the missing name
+    return &show(objects, *effect, position, rotation);
 }
 
 bool EffectPool::release(engine::Object& object) {
@@ -90,8 +91,8 @@ bool EffectPool::release(engine::Object& object) {
 }
 
 void EffectPool::finish(engine::Object& object) {
-    auto* pool = object.world().get<EffectPool>();
-    if (!pool || !pool->release(object)) object.world().destroy(object);
+    auto* pool = engine::servicesOf(object.world()).get<EffectPool>();
+    if (!pool || !pool->release(object)) engine::objectsOf(object.world()).destroy(object);
 }
 
 int EffectPool::resting() const {

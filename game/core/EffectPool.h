@@ -13,8 +13,10 @@
 
 namespace engine {
 class Object;
+class Resources;
+class Services;
 class Template;
-class World;
+class WorldObjects;
 }  // namespace engine
 
 namespace game {
@@ -25,18 +27,18 @@ public:
     // that a crowd of fighters trading blows settles on a fixed set of objects.
     static constexpr int kMaxPerEffect = 8;
 
-    static EffectPool& of(engine::World& world);
+    static EffectPool& of(engine::Services& services);
 
     // The effect at a place: a resting instance of it when there is one, else a new one (or,
     // with kMaxPerEffect of it showing, the oldest of them).
-    engine::Object& show(engine::World& world, const engine::Template& effect, const glm::vec3& position,
+    engine::Object& show(engine::WorldObjects& objects, const engine::Template& effect, const glm::vec3& position,
                          const glm::quat& rotation);
     // Makes resting instances of the effect until the pool holds `count` of it (at most
     // kMaxPerEffect): made when a fighter enters the scene, not when its first blows land.
-    void prepare(engine::World& world, const engine::Template& effect, int count = kMaxPerEffect);
+    void prepare(engine::WorldObjects& objects, const engine::Template& effect, int count = kMaxPerEffect);
     // By template name; nullptr (and a log line) when there is no such template.
-    engine::Object* show(engine::World& world, std::string_view effectName, const glm::vec3& position,
-                         const glm::quat& rotation);
+    engine::Object* show(engine::WorldObjects& objects, engine::Resources& resources, std::string_view effectName,
+                         const glm::vec3& position, const glm::quat& rotation);
 
     // Puts an effect of the pool to rest; false for objects that are not the pool's.
     bool release(engine::Object& object);

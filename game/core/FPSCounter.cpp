@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/GameSettings.h"
 
 namespace game {
 
 void FPSCounter::onStart() {
     text = component<engine::UiText>();
-    const auto settings = GameSettings::load(world());
+    const auto settings = GameSettings::load(resources());
     if (!settings || !settings->showFPSCounter) {
         objects().destroy(object());
         return;

@@ -3,8 +3,9 @@
 #include "engine/core/DataAsset.h"
 
 namespace engine {
+class Resources;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +27,7 @@ struct GameSettings : engine::DataAsset {
     }
 
     // The shipped asset, or nullptr when it is missing or of another type.
+    static std::shared_ptr<const GameSettings> load(engine::Resources& resources);
     static std::shared_ptr<const GameSettings> load(engine::World& world);
 };
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 
 namespace game {
 
 void LevelInit_SH12::onCreate() {
-    settings = GameSettings::load(world());
+    settings = GameSettings::load(resources());
     if (settings) {
         time().setScale(settings->timeScale);
         time().setTargetFrameRate(settings->framerate);

@@ -7,7 +7,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/IOpponentRegistry.h"
@@ -165,7 +166,7 @@ bool PlayerCombat::isFacingTarget(const engine::Object* g) const {
     return (gx > x && currentDirection == DIRECTION::Left) || (gx < x && currentDirection == DIRECTION::Right);
 }
 
-void PlayerCombat::shakeCamera(float intensity) { cameraShake_.shake(world(), intensity); }
+void PlayerCombat::shakeCamera(float intensity) { cameraShake_.shake(objects(), intensity); }
 
 void PlayerCombat::playAtFighter(const std::string& sfx) {
     GlobalAudioPlayer::PlaySFXAtPosition(sfx, transform().position() + glm::vec3(0.f, 1.f, 0.f));

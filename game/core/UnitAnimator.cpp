@@ -7,7 +7,9 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/EffectPool.h"
@@ -48,9 +50,9 @@ void UnitAnimator::onCreate() {
     isplayer = parent != nullptr && parent->hasTag("Player");
     currentDirection = DIRECTION::Right;
     // The sparks and flashes of this fighter's blows are made as it enters, not as they land.
-    EffectPool& effects = EffectPool::of(world());
-    if (HitEffect) effects.prepare(world(), *HitEffect.get());
-    if (DefendEffect) effects.prepare(world(), *DefendEffect.get());
+    EffectPool& effects = EffectPool::of(services());
+    if (HitEffect) effects.prepare(objects(), *HitEffect.get());
+    if (DefendEffect) effects.prepare(objects(), *DefendEffect.get());
 }
 
 void UnitAnimator::SetAnimatorTrigger(const std::string& triggerName) {
@@ -67,8 +69,8 @@ void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
 
 void UnitAnimator::showEffect(const engine::TemplateRef& effect, float height) {
     if (!effect) return;
-    EffectPool::of(world()).show(world(), *effect.get(), transform().position() + glm::vec3(0.f, height, 0.f),
-                                 glm::quat(1.f, 0.f, 0.f, 0.f));
+    EffectPool::of(services()).show(objects(), *effect.get(), transform().position() + glm::vec3(0.f, height, 0.f),
+                                    glm::quat(1.f, 0.f, 0.f, 0.f));
 }
 
 void UnitAnimator::ShowHitEffect() { showEffect(HitEffect, kHitEffectHeight); }
@@ -149,7 +151,7 @@ void UnitAnimator::PlaySFX(const std::string& sfxName) {
     GlobalAudioPlayer::PlaySFXAtPosition(sfxName, transform().position() + glm::vec3(0.f, 1.f, 0.f));
 }
 
-void UnitAnimator::CamShake(float intensity) { cameraShake_.shake(world(), intensity); }
+void UnitAnimator::CamShake(float intensity) { cameraShake_.shake(objects(), intensity); }
 
 void UnitAnimator::SpawnProjectile(const std::string& name) {
     engine::Log::info("spawn");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 
 namespace game {
 
@@ -28,12 +28,13 @@ void Weapon::onHitSomething() {
 void Weapon::BreakWeapon() {
     engine::Object* hand = playerHandPrefab.object();
     if (!WeaponEndState || !hand) return;
-    hand->world().instantiate(*WeaponEndState.get(), hand->transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    engine::objectsOf(hand->world())
+        .instantiate(*WeaponEndState.get(), hand->transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
 }
 
 engine::Object* Weapon::createHandModel(engine::Object& bone) {
     if (!playerHandPrefab.prefab) return nullptr;
-    engine::Object& hand = bone.world().instantiate(*playerHandPrefab.prefab.get(), &bone);
+    engine::Object& hand = engine::objectsOf(bone.world()).instantiate(*playerHandPrefab.prefab.get(), &bone);
     playerHandPrefab.instance = &hand;
     return &hand;
 }

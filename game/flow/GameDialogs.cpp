@@ -3,7 +3,10 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -267,7 +270,7 @@ void GameDialogs::ShowUI() { show(btn_Paused, true); }
 
 void GameDialogs::prepareSceneChange() {
     startmission::again = false;
-    const auto settings = GameSettings::load(world());
+    const auto settings = GameSettings::load(resources());
     time().setScale(settings ? settings->timeScale : 1.f);
 }
 

@@ -19,7 +19,7 @@ void HUDPlayerName::onFrame() {
     if (shown_ && fighter->get() == shownFor_) return;
     shown_ = true;
     shownFor_ = fighter->get();
-    const FighterEntry* entry = *fighter ? FighterCatalog::of(world()).find(fighter->name()) : nullptr;
+    const FighterEntry* entry = *fighter ? FighterCatalog::of(resources()).find(fighter->name()) : nullptr;
     nameLabel->text = entry ? fighterDisplayName(*entry) : ownText_;
     if (shadowLabel) shadowLabel->text = nameLabel->text;
 }

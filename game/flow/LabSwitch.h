@@ -13,10 +13,10 @@ public:
     // Set by the runner for the whole run; not kept.
     static inline bool onForRun = false;
 
-    static bool isOn(engine::World& world);
+    static bool isOn(engine::Services& services);
     // The player's setting, written through to the preference store.
-    static bool setting(engine::World& world);
-    static void setSetting(engine::World& world, bool on);
+    static bool setting(engine::Services& services);
+    static void setSetting(engine::Services& services, bool on);
 
     void onStart() override;
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "game/core/GameSettings.h"
 #include "game/flow/UIManager_agwrhone.h"
 #include "game/opponents/EnemyWaveSystem.h"
@@ -65,7 +67,7 @@ void ModeFlow::Pause() {
 }
 
 void ModeFlow::restoreTime() {
-    const auto settings = GameSettings::load(world());
+    const auto settings = GameSettings::load(resources());
     time().setScale(settings ? settings->timeScale : 1.f);
 }
 

@@ -5,7 +5,9 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "game/flow/GameDialogs.h"
 
 namespace game {
@@ -16,10 +18,10 @@ void show(const engine::ObjectRef& object, bool shown) {
 }
 
 // The dialogs on that object, or else the scene's.
-GameDialogs* dialogsOn(engine::World& world, engine::Object* object) {
+GameDialogs* dialogsOn(engine::WorldObjects& objects, engine::Object* object) {
     if (object)
         if (auto* dialogs = object->component<GameDialogs>()) return dialogs;
-    return world.find<GameDialogs>();
+    return objects.find<GameDialogs>();
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ void TimeController::onFrame() {
     const float t = timeToCompleteLevel;
     if (t >= 0.f && !isGamePaused) timeToCompleteLevel -= time().delta();
     if (timeToCompleteLevel < 0.f && !isTimeOver) {
-        if (GameDialogs* dialogs = dialogsOn(world(), objects().findWithTag("MainCamera"))) dialogs->Dia_TimesUp();
+        if (GameDialogs* dialogs = dialogsOn(objects(), objects().findWithTag("MainCamera"))) dialogs->Dia_TimesUp();
         isTimeOver = true;
     }
     if (timeTM) timeTM->text = display(t);
@@ -60,7 +62,7 @@ void TimeController::Pasue() {
     isGamePaused = true;
     show(buttonPaused, false);
     show(GameControls, false);
-    if (GameDialogs* dialogs = dialogsOn(world(), objects().findObject("Main Camera"))) dialogs->ClearUI();
+    if (GameDialogs* dialogs = dialogsOn(objects(), objects().findObject("Main Camera"))) dialogs->ClearUI();
     show(zoomSprite, false);
     time().setScale(0.f);
 }

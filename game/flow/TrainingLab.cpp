@@ -6,7 +6,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
@@ -100,7 +102,7 @@ void TrainingLab::onStart() {
         if (auto* t = number.get()) t->object().setActive(false);
     // The dummy's controls only where there is a dummy (the gym, not a fight).
     if (auto* p = dummyPanel.get()) p->setActive(dummy.get() != nullptr);
-    show(startOn || LabSwitch::isOn(world()));
+    show(startOn || LabSwitch::isOn(services()));
 }
 
 void TrainingLab::onDestroy() {

@@ -1,7 +1,7 @@
 #include "game/flow/UICharSelectionPortrait.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/GlobalAudioPlayer.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/flow/IFighterSelection.h"
@@ -21,7 +21,7 @@ void UICharSelectionPortrait::Deselect() {
 }
 
 void UICharSelectionPortrait::OnClick() {
-    ResetAllButtons(world());
+    ResetAllButtons(objects());
     Selected = true;
     colourBorder(BorderColorHighlight);
     if (!PlaySFXOnClick.empty()) GlobalAudioPlayer::PlaySFX(PlaySFXOnClick);
@@ -32,8 +32,8 @@ void UICharSelectionPortrait::OnClick() {
     GlobalPlayerData::PlayerHUDPortrait = HUDPortrait;
 }
 
-void UICharSelectionPortrait::ResetAllButtons(engine::World& world) {
-    for (engine::Object* root : world.roots())
+void UICharSelectionPortrait::ResetAllButtons(engine::WorldObjects& objects) {
+    for (engine::Object* root : objects.roots())
         for (UICharSelectionPortrait* portrait : root->componentsInChildren<UICharSelectionPortrait>(true))
             portrait->Selected = false;
 }

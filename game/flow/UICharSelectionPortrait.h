@@ -36,7 +36,7 @@ public:
 
     // Clears the choice on every portrait of the loaded scenes, hidden ones included; their
     // frames keep their colours.
-    static void ResetAllButtons(engine::World& world);
+    static void ResetAllButtons(engine::WorldObjects& objects);
 
     static void describe(engine::Describe<UICharSelectionPortrait>& d);
 

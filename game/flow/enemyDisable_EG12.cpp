@@ -6,7 +6,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"
 #include "game/ads/Analytics.h"
@@ -26,8 +29,8 @@ void show(const engine::ObjectRef& o, bool visible) {
     if (o) o->setActive(visible);
 }
 
-int readInt(engine::World& world, const char* key) {
-    auto* prefs = world.get<engine::PreferenceStore>();
+int readInt(engine::Services& services, const char* key) {
+    auto* prefs = services.get<engine::PreferenceStore>();
     return prefs ? prefs->getInt(key) : 0;
 }
 }  // namespace
@@ -82,7 +85,7 @@ void enemyDisable_EG12::onClickPause() {
     show(pausePanel, true);
     EnemyManager::DisableAllEnemyAIs();
     engine::Log::info("SBB DP");
-    if (readInt(world(), prefkeys::EnableDelayForbuttonsOnDialogs) == 1) {
+    if (readInt(services(), prefkeys::EnableDelayForbuttonsOnDialogs) == 1) {
         // The dialog's buttons come in late through the animation on "Outer".
         engine::Object* outer = pausePanel ? pausePanel->findDescendant("Outer") : nullptr;
         if (!outer) outer = objects().findObject("Outer");
@@ -152,7 +155,7 @@ void enemyDisable_EG12::next() {
 void enemyDisable_EG12::SelectPlayerOnRuntime() {
     EnemyManager::DisableAllEnemyAIs();
     // Only a pick made on this visit of the panel counts.
-    UICharSelectionPortrait::ResetAllButtons(world());
+    UICharSelectionPortrait::ResetAllButtons(objects());
     show(PlayerSelectPanel, true);
 }
 

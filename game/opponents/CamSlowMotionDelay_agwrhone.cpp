@@ -15,7 +15,7 @@ engine::Sequence CamSlowMotionDelay_agwrhone::slowMotionRoutine(float duration) 
     time().setScale(slowMotionTimeScale);
     const double startedAt = time().realTime();
     while (time().realTime() - startedAt < duration) co_await engine::nextFrame();
-    const auto settings = GameSettings::load(world());
+    const auto settings = GameSettings::load(resources());
     time().setScale(settings ? settings->timeScale : 1.f);
 }
 

@@ -3,8 +3,11 @@
 // operations of EnemyActions, kept apart from its actions for reading.
 #include <glm/glm.hpp>
 
+#include "engine/core/Random.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/core/EffectPool.h"
 #include "game/core/GlobalAudioPlayer.h"
@@ -167,7 +170,7 @@ engine::Sequence EnemyActions::GroundHit() {
 }
 
 void EnemyActions::ShowHitEffectAtPosition(const glm::vec3& pos) {
-    EffectPool::of(world()).show(world(), "HitEffect", pos, glm::quat(1.f, 0.f, 0.f, 0.f));
+    EffectPool::of(services()).show(objects(), resources(), "HitEffect", pos, glm::quat(1.f, 0.f, 0.f, 0.f));
 }
 
 }  // namespace game

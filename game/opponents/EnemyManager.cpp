@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "game/opponents/EnemyAI.h"
 #include "game/opponents/EnemyWaveSystem.h"
 
@@ -62,7 +62,7 @@ int EnemyManager::MaxEnemyAttacking() {
     // The registry is static; the scene it serves is the one its opponents live in.
     for (const auto& enemy : enemyList)
         if (enemy) {
-            if (auto* waves = enemy->world().find<EnemyWaveSystem>()) return waves->MaxAttackers;
+            if (auto* waves = engine::objectsOf(enemy->world()).find<EnemyWaveSystem>()) return waves->MaxAttackers;
             break;
         }
     return kDefaultMaxAttackers;

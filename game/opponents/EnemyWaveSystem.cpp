@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/render/Camera.h"
 #include "game/core/IScreenManager.h"
 #include "game/opponents/AreaColliderTrigger.h"

@@ -2,7 +2,9 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GlobalAudioPlayer.h"
 
@@ -27,7 +29,7 @@ void AudioPlayer::describe(engine::Describe<AudioPlayer>& d) {
 void AudioPlayer::onCreate() {
     GlobalAudioPlayer::audioPlayer = this;  // the newest player wins
     source = component<engine::SoundEmitter>();
-    if (const auto settings = GameSettings::load(world())) {
+    if (const auto settings = GameSettings::load(resources())) {
         musicVolume = settings->MusicVolume;
         sfxVolume = settings->SFXVolume;
     }

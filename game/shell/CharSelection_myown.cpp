@@ -4,7 +4,10 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -227,7 +230,7 @@ void CharSelection_myown::OnLeftButtonDown() {
     leftButtonDown = true;
     for (std::size_t i = 1; i < portraits.size(); ++i)
         if (portraits[i] && portraits[i]->Selected) {
-            UICharSelectionPortrait::ResetAllButtons(world());
+            UICharSelectionPortrait::ResetAllButtons(objects());
             if (portraits[i - 1]) portraits[i - 1]->OnClick();
             return;
         }
@@ -237,7 +240,7 @@ void CharSelection_myown::OnRightButtonDown() {
     rightButtonDown = true;
     for (std::size_t i = 0; i + 1 < portraits.size(); ++i)
         if (portraits[i] && portraits[i]->Selected) {
-            UICharSelectionPortrait::ResetAllButtons(world());
+            UICharSelectionPortrait::ResetAllButtons(objects());
             if (portraits[i + 1]) portraits[i + 1]->OnClick();
             return;
         }

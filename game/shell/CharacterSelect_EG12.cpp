@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/CharSelection_myown.h"
@@ -14,8 +14,8 @@ void show(const engine::ObjectRef& object, bool shown) {
     if (engine::Object* o = object.get()) o->setActive(shown);
 }
 
-int seenBefore(engine::World& world) {
-    const auto* prefs = world.get<engine::PreferenceStore>();
+int seenBefore(engine::Services& services) {
+    const auto* prefs = services.get<engine::PreferenceStore>();
     return prefs ? prefs->getInt(prefkeys::Image) : 0;
 }
 
@@ -23,7 +23,7 @@ int seenBefore(engine::World& world) {
 
 void CharacterSelect_EG12::onStart() {
     instance = this;
-    if (seenBefore(world()) == 1) {
+    if (seenBefore(services()) == 1) {
         show(Help_Scree, false);
         show(B1, false);
         show(B2, false);
@@ -33,7 +33,7 @@ void CharacterSelect_EG12::onStart() {
 }
 
 void CharacterSelect_EG12::ImageChange() {
-    if (seenBefore(world()) != 0 || !check2) return;
+    if (seenBefore(services()) != 0 || !check2) return;
     const int pages = static_cast<int>(Images.size());
     if (Count + 1 >= pages) return;  // already on the last page
     if (Count >= 0) show(Images[static_cast<std::size_t>(Count)], false);
@@ -48,7 +48,7 @@ void CharacterSelect_EG12::ImageChange() {
 void CharacterSelect_EG12::ImageBack() {
     // Back at the teams, the coach mark shows the teams' step again, and the next team opened
     // moves it on once more.
-    if (seenBefore(world()) != 0 || Count <= 0) return;
+    if (seenBefore(services()) != 0 || Count <= 0) return;
     show(Images[static_cast<std::size_t>(Count)], false);
     --Count;
     show(Images[static_cast<std::size_t>(Count)], true);

@@ -8,7 +8,7 @@ namespace game {
 
 void Fee_Mode_GamePlay_Script::onStart() {
     time().setScale(1.f);
-    audio_Obj = TimeAttackSettings::menuSounds(world());
+    audio_Obj = TimeAttackSettings::menuSounds(objects());
     if (audio_Obj) audio_Obj->playMusic(-1);
 }
 

@@ -1,7 +1,7 @@
 #include "game/shell/FreeModeSelection.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldScenes.h"
 #include "game/shell/FreeModeChoice.h"
 #include "game/shell/TimeAttackSettings.h"
 
@@ -16,7 +16,7 @@ void markOnly(const std::vector<engine::ObjectRef>& marks, int chosen) {
 }  // namespace
 
 void FreeModeSelection::onStart() {
-    TimeAttackSettings::apply(world());
+    TimeAttackSettings::apply(services());
     // A choice beyond this screen's lists (a shorter list than last time) starts over.
     if (FreeModeChoice::arena < 0 || FreeModeChoice::arena >= static_cast<int>(arenaMarks.size())) FreeModeChoice::arena = 0;
     if (FreeModeChoice::opponent < 0 || FreeModeChoice::opponent >= static_cast<int>(opponentMarks.size()))
@@ -25,7 +25,7 @@ void FreeModeSelection::onStart() {
 }
 
 void FreeModeSelection::click() {
-    if (AudioScript* sounds = TimeAttackSettings::menuSounds(world())) sounds->playButtonClickSound();
+    if (AudioScript* sounds = TimeAttackSettings::menuSounds(objects())) sounds->playButtonClickSound();
 }
 
 void FreeModeSelection::ChooseArena(int index) {
@@ -46,7 +46,7 @@ void FreeModeSelection::Fight() {
     if (leaving_) return;
     leaving_ = true;
     click();
-    if (AudioScript* sounds = TimeAttackSettings::menuSounds(world())) sounds->playMusic(-2);
+    if (AudioScript* sounds = TimeAttackSettings::menuSounds(objects())) sounds->playMusic(-2);
     scenes().loadScene(fightScene);
 }
 

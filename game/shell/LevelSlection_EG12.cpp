@@ -4,7 +4,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"
 #include "game/ads/Analytics.h"
@@ -14,8 +15,8 @@ namespace game {
 namespace {
 constexpr const char* kFightScene = "Game_myown";
 
-int storedInt(engine::World& world, const char* key) {
-    const auto* prefs = world.get<engine::PreferenceStore>();
+int storedInt(engine::Services& services, const char* key) {
+    const auto* prefs = services.get<engine::PreferenceStore>();
     return prefs ? prefs->getInt(key) : 0;
 }
 }  // namespace
@@ -23,7 +24,7 @@ int storedInt(engine::World& world, const char* key) {
 void LevelSlection_EG12::onStart() {
     // The first level is always open, even if the stored progress is damaged; progress beyond
     // the last button opens them all.
-    const int open = std::max(storedInt(world(), prefkeys::Compare), 0);
+    const int open = std::max(storedInt(services(), prefkeys::Compare), 0);
     const int count = static_cast<int>(LevelNum.size());
     for (int i = 0; i <= open && i < count; ++i) {
         engine::UiButton* button = LevelNum[static_cast<std::size_t>(i)].get();
@@ -41,7 +42,7 @@ void LevelSlection_EG12::LevelSelection(int num) {
     AdsFacade::showBigBanner();
     if (auto* prefs = services().get<engine::PreferenceStore>()) prefs->setInt(prefkeys::LevelNumber, num);
     if (engine::Object* panel = loadingpanel.get()) panel->setActive(true);
-    if (storedInt(world(), prefkeys::EnableDelayForLevelSelectionLoadingPanel) == 1) {
+    if (storedInt(services(), prefkeys::EnableDelayForLevelSelectionLoadingPanel) == 1) {
         engine::Log::info("InDelayy");
         startSequence(Onload(), "Onload");
         engine::Log::info("SBB level");
@@ -50,7 +51,7 @@ void LevelSlection_EG12::LevelSelection(int num) {
     }
 }
 
-void LevelSlection_EG12::LevelSelection4LockBtn() { LevelSelection(storedInt(world(), prefkeys::Compare)); }
+void LevelSlection_EG12::LevelSelection4LockBtn() { LevelSelection(storedInt(services(), prefkeys::Compare)); }
 
 void LevelSlection_EG12::Back() { scenes().loadScene("CharacterSelection_myown"); }
 

@@ -4,7 +4,9 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -29,10 +31,10 @@ void Level_Selection_Script::onStart() {
     time().setScale(1.f);
     yes_Load_Level = false;
     loading_ = false;
-    TimeAttackSettings::setListenerVolume(world(), 1.f);
-    audio_Obj = TimeAttackSettings::menuSounds(world());
+    TimeAttackSettings::setListenerVolume(services(), 1.f);
+    audio_Obj = TimeAttackSettings::menuSounds(objects());
     if (audio_Obj) audio_Obj->playMusic(-1);
-    TimeAttackSettings::setListenerVolume(world(), 1.f);
+    TimeAttackSettings::setListenerVolume(services(), 1.f);
 
     auto* prefs = services().get<engine::PreferenceStore>();
     LoadLevel_PP_Value = prefs ? prefs->getInt(prefkeys::LevelToLoad) : 0;
@@ -54,10 +56,10 @@ void Level_Selection_Script::onStart() {
 
     if (engine::UiImage* bar = barImage(Loading_Bar)) bar->fillAmount = 0.f;
     if (engine::Object* loading = Loading_Image.get()) loading->setActive(false);
-    TimeAttackSettings::apply(world());
+    TimeAttackSettings::apply(services());
 }
 
-void Level_Selection_Script::savePoint() { TimeAttackSettings::save(world()); }
+void Level_Selection_Script::savePoint() { TimeAttackSettings::save(services()); }
 
 void Level_Selection_Script::LoadLevel(int x) {
     // A second press while the first is loading would load the fight twice.

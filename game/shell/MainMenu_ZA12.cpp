@@ -5,7 +5,9 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsFacade.h"
@@ -18,8 +20,8 @@ void show(const engine::ObjectRef& object, bool shown) {
     if (engine::Object* o = object.get()) o->setActive(shown);
 }
 
-std::string stored(engine::World& world, const char* key) {
-    const auto* prefs = world.get<engine::PreferenceStore>();
+std::string stored(engine::Services& services, const char* key) {
+    const auto* prefs = services.get<engine::PreferenceStore>();
     return prefs ? prefs->getString(key) : std::string();
 }
 
@@ -28,7 +30,7 @@ std::string stored(engine::World& world, const char* key) {
 void MainMenu_ZA12::onCreate() { AdsFacade::showBanner(); }
 
 void MainMenu_ZA12::onStart() {
-    BundleIdentifier = stored(world(), prefkeys::BundleIdentifier);
+    BundleIdentifier = stored(services(), prefkeys::BundleIdentifier);
     AdsFacade::showBanner();
     AdsFacade::hideBanner2();
     AdsFacade::hideBigBanner();
@@ -65,20 +67,20 @@ void MainMenu_ZA12::TimeAttack() {
 
 void MainMenu_ZA12::MoreApps() {
     clickSound();
-    openLink(world(), stored(world(), prefkeys::MoreApps));
+    openLink(services(), stored(services(), prefkeys::MoreApps));
 }
 
 void MainMenu_ZA12::FeedBack() {
     clickSound();
     // Before the first remote configuration arrives the identifier is not stored yet; the
     // platform knows this app's own package, which is the page the player means.
-    std::string id = stored(world(), prefkeys::BundleIdentifier);
+    std::string id = stored(services(), prefkeys::BundleIdentifier);
     if (id.empty())
         if (const auto* platform = services().get<engine::Platform>()) id = platform->packageId();
-    openLink(world(), ratingLink(id));
+    openLink(services(), ratingLink(id));
 }
 
-void MainMenu_ZA12::PrivacyPolicybtn() { openLink(world(), stored(world(), prefkeys::PrivacyPolicy)); }
+void MainMenu_ZA12::PrivacyPolicybtn() { openLink(services(), stored(services(), prefkeys::PrivacyPolicy)); }
 
 void MainMenu_ZA12::Exit() {
     clickSound();
@@ -89,7 +91,7 @@ void MainMenu_ZA12::Exit() {
 
 void MainMenu_ZA12::ButtonYes() {
     clickSound();
-    quitApplication(world());
+    quitApplication(services(), scenes());
 }
 
 void MainMenu_ZA12::ButtonNo() {
@@ -118,15 +120,15 @@ std::string MainMenu_ZA12::ratingLink(std::string_view packageId) {
     return link;
 }
 
-bool MainMenu_ZA12::openLink(engine::World& world, const std::string& url) {
-    if (auto* platform = world.get<engine::Platform>()) return platform->openLink(url);
+bool MainMenu_ZA12::openLink(engine::Services& services, const std::string& url) {
+    if (auto* platform = services.get<engine::Platform>()) return platform->openLink(url);
     engine::Log::warning(url.empty() ? "refused to open an empty link" : "cannot open a link: there is no platform to open it with");
     return false;
 }
 
-void MainMenu_ZA12::quitApplication(engine::World& world) {
-    if (auto* platform = world.get<engine::Platform>()) platform->quit();
-    else world.requestQuit();
+void MainMenu_ZA12::quitApplication(engine::Services& services, engine::WorldScenes& scenes) {
+    if (auto* platform = services.get<engine::Platform>()) platform->quit();
+    else scenes.requestQuit();
 }
 
 void MainMenu_ZA12::describe(engine::Describe<MainMenu_ZA12>& d) {

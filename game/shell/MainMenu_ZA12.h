@@ -40,8 +40,9 @@ public:
     static std::string ratingLink(std::string_view packageId);
     // Opens a link through the platform (which allows only http, https and market links and
     // starts no shell); without a platform the link is refused with a log line.
-    static bool openLink(engine::World& world, const std::string& url);
-    static void quitApplication(engine::World& world);
+    static bool openLink(engine::Services& services, const std::string& url);
+    // Through the platform when there is one, else straight to the world.
+    static void quitApplication(engine::Services& services, engine::WorldScenes& scenes);
 
     static void describe(engine::Describe<MainMenu_ZA12>& d);
 

@@ -4,7 +4,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
 #include "game/flow/startmission.h"
 #include "game/shell/StaticVariables.h"
 #include "game/shell/TimeAttackSettings.h"
@@ -27,7 +28,7 @@ std::string MainScript::ToHourseMinutesSeconds(float x) {
 
 void MainScript::onStart() {
     // Full volume unless the player muted the game.
-    TimeAttackSettings::apply(world());
+    TimeAttackSettings::apply(services());
     Time_Addi_Stopper = true;
     if (engine::Object* panel = Time_Up.get()) panel->setActive(false);
     time().setScale(1.f);
@@ -50,7 +51,7 @@ void MainScript::onFrame() {
     Time_Addi_Stopper = false;
     // The time-up panel is open: the back key closes it rather than pausing the frozen fight.
     startmission::again = true;
-    TimeAttackSettings::setListenerVolume(world(), 0.f);
+    TimeAttackSettings::setListenerVolume(services(), 0.f);
     time().setScale(0.f);
 }
 

@@ -1,7 +1,9 @@
 #include "game/shell/Mode_Selection_Script.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/TimeAttackSettings.h"
@@ -11,8 +13,8 @@ namespace game {
 void Mode_Selection_Script::onStart() {
     time().setScale(1.f);
     // The player's sound switch holds here too: a muted game stays muted.
-    TimeAttackSettings::apply(world());
-    if (AudioScript* sounds = TimeAttackSettings::menuSounds(world())) {
+    TimeAttackSettings::apply(services());
+    if (AudioScript* sounds = TimeAttackSettings::menuSounds(objects())) {
         audio_Obj = sounds;
         sounds->playMusic(-1);
     }

@@ -1,7 +1,8 @@
 #include "game/shell/PPSCRIPT.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/MainMenu_ZA12.h"
@@ -24,7 +25,7 @@ void PPSCRIPT::AGREE() {
 
 void PPSCRIPT::PrivacyPolicy() {
     const auto* prefs = services().get<engine::PreferenceStore>();
-    MainMenu_ZA12::openLink(world(), prefs ? prefs->getString(prefkeys::PrivacyPolicy) : std::string());
+    MainMenu_ZA12::openLink(services(), prefs ? prefs->getString(prefkeys::PrivacyPolicy) : std::string());
 }
 
 void PPSCRIPT::describe(engine::Describe<PPSCRIPT>& d) {

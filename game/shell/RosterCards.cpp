@@ -7,8 +7,9 @@
 #include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -41,7 +42,7 @@ void RosterCards::onCreate() {
 }
 
 void RosterCards::addCards(const std::string& roster, engine::Object& panel, glm::vec2 centre) {
-    const auto fighters = FighterCatalog::of(world()).roster(roster);
+    const auto fighters = FighterCatalog::of(resources()).roster(roster);
     for (std::size_t i = 0; i < fighters.size(); ++i) {
         addCard(*fighters[i], static_cast<int>(i), static_cast<int>(fighters.size()), panel, centre);
         addStand(*fighters[i]);

@@ -1,7 +1,9 @@
 #include "game/shell/TimeAttackMenu.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/platform/Platform.h"
 #include "game/flow/LabSwitch.h"
 #include "game/shell/Singleton_Cls.h"
@@ -11,9 +13,9 @@ namespace game {
 
 void TimeAttackMenu::onStart() {
     time().setScale(1.f);
-    audio_Obj = TimeAttackSettings::menuSounds(world());
+    audio_Obj = TimeAttackSettings::menuSounds(objects());
     if (audio_Obj) audio_Obj->playMusic(-1);
-    TimeAttackSettings::apply(world());
+    TimeAttackSettings::apply(services());
     showSettings();
 }
 
@@ -42,7 +44,7 @@ void TimeAttackMenu::SetQuality(int level) {
     const int levels = platform ? platform->qualityLevelCount() : static_cast<int>(qualityMarks.size());
     if (level < 0 || level >= levels) return;
     Singleton_Cls::Instance().quality_Integer = level;
-    TimeAttackSettings::save(world());
+    TimeAttackSettings::save(services());
     click();
     showSettings();
 }
@@ -50,13 +52,13 @@ void TimeAttackMenu::SetQuality(int level) {
 void TimeAttackMenu::ToggleSound() {
     Singleton_Cls& settings = Singleton_Cls::Instance();
     settings.Sound_Mode = settings.Sound_Mode == 1 ? 0 : 1;
-    TimeAttackSettings::save(world());
+    TimeAttackSettings::save(services());
     click();
     showSettings();
 }
 
 void TimeAttackMenu::ToggleLab() {
-    LabSwitch::setSetting(world(), !LabSwitch::setting(world()));
+    LabSwitch::setSetting(services(), !LabSwitch::setting(services()));
     click();
     showSettings();
 }
@@ -74,7 +76,7 @@ void TimeAttackMenu::showSettings() {
     const bool soundOn = settings.Sound_Mode != 1;
     if (soundLabel) soundLabel->text = soundOn ? "SOUND ON" : "SOUND OFF";
     if (engine::Object* mark = soundOnMark.get()) mark->setActive(soundOn);
-    const bool labOn = LabSwitch::setting(world());
+    const bool labOn = LabSwitch::setting(services());
     if (labLabel) labLabel->text = labOn ? "LAB ON" : "LAB OFF";
     if (engine::Object* mark = labOnMark.get()) mark->setActive(labOn);
 }
