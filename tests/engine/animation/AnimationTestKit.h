@@ -15,7 +15,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace engine::test {
 
@@ -100,16 +100,16 @@ inline std::shared_ptr<const AnimatorController> makeController(const std::strin
 }
 
 // A model object with a small skeleton and an animator, in a world with the animation system.
-struct Rig {
+struct Rig : TestWorld {
     explicit Rig(std::shared_ptr<const AnimatorController> controller, const std::string& assets = KA_ASSET_DIR)
-        : world({assets, 1}) {
+        : TestWorld(assets) {
         registerTestTypes();
-        world.emplace<AnimationSystem>();
-        fighter = &world.createObject("Fighter");
-        model = &world.createObject("Model", fighter);
-        hips = &world.createObject("Hips", model);
-        spine = &world.createObject("Spine", hips);
-        arm = &world.createObject("Arm", spine);
+        services().emplace<AnimationSystem>();
+        fighter = &objects().createObject("Fighter");
+        model = &objects().createObject("Model", fighter);
+        hips = &objects().createObject("Hips", model);
+        spine = &objects().createObject("Spine", hips);
+        arm = &objects().createObject("Arm", spine);
         recorder = &model->addComponent<CallRecorder>();
         animator = &model->addComponent<Animator>();
         if (controller) animator->setController(std::move(controller));
@@ -117,11 +117,10 @@ struct Rig {
 
     // Steps only the animation system, by exactly `delta` seconds.
     void animate(float delta, int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.get<AnimationSystem>()->animate(world, delta);
+        for (int i = 0; i < frames; ++i) services().get<AnimationSystem>()->animate(world(), delta);
     }
     std::string state() const { return std::string(animator->currentStateName()); }
 
-    World world;
     Object* fighter = nullptr;
     Object* model = nullptr;
     Object* hips = nullptr;

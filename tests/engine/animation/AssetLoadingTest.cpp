@@ -37,7 +37,7 @@ class LoadErrors : public ::testing::TestWithParam<BadFile> {};
 TEST_P(LoadErrors, NameTheFilePositionAndField) {
     const auto& c = GetParam();
     registerAll();
-    World world({fixtureAssets(), 1});
+    TestWorld world(fixtureAssets());
     try {
         switch (c.kind) {
             case Kind::Controller: AnimatorController::find(world.resources(), c.name); break;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AssetLoading, AssetsAreCachedByNameAndMissingOnesAreNull) {
     registerAll();
-    World world({fixtureAssets(), 1});
+    TestWorld world(fixtureAssets());
     const auto fighter = AnimatorController::find(world.resources(), "Fighter");
     ASSERT_NE(fighter, nullptr);
     EXPECT_EQ(AnimatorController::find(world.resources(), "Fighter"), fighter);
@@ -98,10 +98,10 @@ TEST(AssetLoading, AssetsAreCachedByNameAndMissingOnesAreNull) {
 
 TEST(AssetLoading, ASceneAnimatorPlaysItsControllerWithEventsBehavioursAndRootMotion) {
     registerAll();
-    World world({fixtureAssets(), 1});
-    world.emplace<AnimationSystem>();
+    TestWorld world(fixtureAssets());
+    world.services().emplace<AnimationSystem>();
     world.loadObjectsFromFile(fixtureAssets() + "/scenes/Arena.json", "assets/scenes/Arena.json");
-    Object* model = world.findObject("Model");
+    Object* model = world.objects().findObject("Model");
     ASSERT_NE(model, nullptr);
     auto* animator = model->component<Animator>();
     auto* recorder = model->component<CallRecorder>();

@@ -160,7 +160,7 @@ TEST(RootMotion, TheGameCanTransferItToTheFighterEveryFrame) {
     Rig rig(makeController(kWalkController, kWalkClips));
     rig.animator->applyRootMotion = true;
     rig.fighter->addComponent<Follow>().model = rig.model;
-    for (int i = 0; i < 45; ++i) rig.world.runFrame(1.0 / 30.0);  // 1.5 s of walking
+    for (int i = 0; i < 45; ++i) rig.runFrame(1.0 / 30.0);  // 1.5 s of walking
     EXPECT_NEAR(rig.fighter->transform().localPosition().z, 3.5f, 1e-3f);
     EXPECT_EQ(rig.model->transform().localPosition(), glm::vec3(0.f));
 }

@@ -305,7 +305,7 @@ TEST(StateMachine, AnimatorsOnInactiveObjectsAreNotStepped) {
     rig.fighter->setActive(false);
     rig.animate(0.25f);
     EXPECT_EQ(rig.animator->normalizedTime(), 0.f);
-    EXPECT_EQ(rig.world.get<AnimationSystem>()->animatorCount(), 0u);
+    EXPECT_EQ(rig.services().get<AnimationSystem>()->animatorCount(), 0u);
 }
 
 TEST(StateMachine, StepsRunInFrameStepEight) {
@@ -319,7 +319,7 @@ TEST(StateMachine, StepsRunInFrameStepEight) {
                     { "name": "B", "clip": "Second" } ] })",
                            kOneSecondClip));
     rig.fighter->addComponent<Driver>().animator = rig.animator;
-    rig.world.runFrame(1.0 / 60.0);
+    rig.runFrame(1.0 / 60.0);
     EXPECT_EQ(rig.state(), "B");
     EXPECT_NEAR(rig.animator->normalizedTime(), 1.f / 60.f, 1e-5f);
 }

@@ -11,8 +11,8 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -37,11 +37,11 @@ Ears ears(std::span<const float> mix) {
     return {static_cast<float>(std::sqrt(l / n)), static_cast<float>(std::sqrt(r / n))};
 }
 
-class SoundEmitters : public ::testing::Test {
+class SoundEmitters : public ::testing::Test, public test::TestWorld {
 protected:
     SoundEmitters() {
         registerAudioTypes();
-        audio = &world.emplace<AudioSystem>(world, AudioOutput::Loopback);
+        audio = &services().emplace<AudioSystem>(world(), AudioOutput::Loopback);
     }
 
     // Runs frames and returns what was heard over all of them.
@@ -49,7 +49,7 @@ protected:
         double l = 0.0;
         double r = 0.0;
         for (int i = 0; i < frames; ++i) {
-            world.runFrame(kFrame);
+            runFrame(kFrame);
             const Ears e = ears(audio->lastMix());
             l += e.left * e.left;
             r += e.right * e.right;
@@ -58,20 +58,19 @@ protected:
     }
 
     SoundEmitter& emitter(const char* name, const char* sound) {
-        Object& o = world.createObject(name);
+        Object& o = objects().createObject(name);
         SoundEmitter& e = o.addComponent<SoundEmitter>();
         e.setClip(SoundRef{sound});
         return e;
     }
 
-    World world{{KA_ASSET_DIR, 1}};
     AudioSystem* audio = nullptr;
 };
 
 TEST_F(SoundEmitters, EachFrameMixesWhatTheFrameLasted) {
-    world.runFrame(kFrame);
+    runFrame(kFrame);
     EXPECT_EQ(audio->lastMix().size(), 2u * 735u);
-    world.runFrame(0.01);
+    runFrame(0.01);
     EXPECT_EQ(audio->lastMix().size(), 2u * 441u);
 }
 
@@ -89,7 +88,7 @@ TEST_F(SoundEmitters, AnEffectIsHeardUntilItEnds) {
 }
 
 TEST_F(SoundEmitters, PlayOnCreateStartsWhenActiveAndDisablingStops) {
-    Object& holder = world.createObject("Music");
+    Object& holder = objects().createObject("Music");
     holder.setActive(false);
     SoundEmitter& music = holder.addComponent<SoundEmitter>();
     music.clip = SoundRef{"MenuMusic"};
@@ -133,9 +132,9 @@ TEST_F(SoundEmitters, SoundsAreLoadedOnceAndMissingOnesSaySo) {
 }
 
 TEST_F(SoundEmitters, WithoutAnAudioSystemAnEmitterIsSilent) {
-    World bare({KA_ASSET_DIR, 1});
+    test::TestWorld bare;
     LogCapture log;
-    SoundEmitter& e = bare.createObject("Lonely").addComponent<SoundEmitter>();
+    SoundEmitter& e = bare.objects().createObject("Lonely").addComponent<SoundEmitter>();
     e.setClip(SoundRef{"PunchHit1"});
     e.play();
     EXPECT_FALSE(e.isPlaying());
@@ -144,13 +143,13 @@ TEST_F(SoundEmitters, WithoutAnAudioSystemAnEmitterIsSilent) {
 
 TEST_F(SoundEmitters, TheListenerIsTheMainCamera) {
     // The fight camera: at +z, turned to look down −z, so world −x is on the screen's right.
-    Object& camera = world.createObject("Camera");
+    Object& camera = objects().createObject("Camera");
     camera.setTag("MainCamera");
     camera.transform().setPosition({0.0f, 2.0f, 10.0f});
     camera.transform().setRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
 
     // A steady mono tone: only mono sounds are placed in the world.
-    SoundEmitter& e = world.createObject("OnScreenRight").addComponent<SoundEmitter>();
+    SoundEmitter& e = objects().createObject("OnScreenRight").addComponent<SoundEmitter>();
     e.setClip(test::tone(audio->device(), 1.0f));
     e.setLoop(true);
     e.setSpatialBlend(1.0f);
@@ -172,7 +171,7 @@ TEST_F(SoundEmitters, AMisspeltSoundInADataFileIsALoadError) {
     std::ofstream(file) << "{ \"objects\": [ { \"name\": \"Speaker\",\n"
                            "  \"components\": [ { \"type\": \"SoundEmitter\", \"clip\": \"PunchHti1\" } ] } ] }\n";
     try {
-        world.loadObjectsFromFile(file, "scenes/Typo.json");
+        loadObjectsFromFile(file, "scenes/Typo.json");
         FAIL() << "loaded";
     } catch (const LoadError& e) {
         EXPECT_EQ(e.file(), "scenes/Typo.json");

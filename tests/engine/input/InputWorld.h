@@ -6,9 +6,9 @@
 
 #include <SDL.h>
 
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlatformEvents.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace input_test {
 
@@ -16,16 +16,15 @@ inline engine::AxisSet shippedAxes() {
     return engine::AxisSet::load(std::string(KA_ASSET_DIR) + "/input/axes.json", "input/axes.json");
 }
 
-struct InputWorld {
-    engine::World world{{KA_ASSET_DIR, 1}};
-    engine::PlatformEvents& events = world.emplace<engine::PlatformEvents>();
-    engine::InputSystem& input = world.emplace<engine::InputSystem>(shippedAxes());
+struct InputWorld : engine::test::TestWorld {
+    engine::PlatformEvents& events = services().emplace<engine::PlatformEvents>();
+    engine::InputSystem& input = services().emplace<engine::InputSystem>(shippedAxes());
 
     // One frame at 60 fps with these SDL events, as the platform's event pump would leave them.
     void frame(const std::vector<SDL_Event>& sdl = {}) {
         events.clear();
         for (const SDL_Event& e : sdl) events.push(e);
-        world.runFrame(1.0 / 60);
+        runFrame();
         events.clear();
     }
 };

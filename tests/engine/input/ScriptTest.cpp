@@ -56,7 +56,7 @@ std::vector<std::string> run(InputWorld& w, const std::vector<std::vector<SDL_Ev
 class Watcher : public Component {
 public:
     void onFrame() override {
-        if (auto* in = world().get<InputSystem>()) Log::info(snapshot(*in, kWatched));
+        if (auto* in = services().get<InputSystem>()) Log::info(snapshot(*in, kWatched));
     }
 };
 
@@ -150,7 +150,7 @@ TEST(InputRecording, AReplayReproducesTheRunLogLineForLine) {
     {
         LogCapture log;
         InputWorld w;
-        w.world.createObject("watcher").addComponent<Watcher>();
+        w.objects().createObject("watcher").addComponent<Watcher>();
         w.input.record(std::make_unique<InputRecorder>(file));
         // Devices and a script together, with the mouse as a third pointer.
         w.input.playScript(InputScript::parse("2 press C\n3 down 150 at 640 360\n5 move 150 by 10 -20 over 2\n7 up 150\n",
@@ -170,7 +170,7 @@ TEST(InputRecording, AReplayReproducesTheRunLogLineForLine) {
 
     LogCapture log;
     InputWorld w;
-    w.world.createObject("watcher").addComponent<Watcher>();
+    w.objects().createObject("watcher").addComponent<Watcher>();
     w.input.playReplay(recording);
     // The devices are ignored during a replay: a stray key changes nothing.
     std::vector<std::vector<SDL_Event>> frames(devicePlay().size() + 2);

@@ -55,13 +55,13 @@ TEST_F(BodyTest, AVelocitySetEachStepIsTheVelocityMoved) {
     };
     for (const VelocityCase& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::World w({KA_ASSET_DIR, 1});
-        w.emplace<engine::PhysicsWorld>();
-        engine::Object& floor = w.createObject("ground");
+        engine::test::TestWorld w;
+        w.services().emplace<engine::PhysicsWorld>();
+        engine::Object& floor = w.objects().createObject("ground");
         floor.transform().setPosition({0.f, -0.5f, 0.f});
         floor.addComponent<engine::BoxCollider>().size = {100.f, 1.f, 100.f};
         floor.setActive(c.onGround);
-        engine::Object& mover = w.createObject("mover");
+        engine::Object& mover = w.objects().createObject("mover");
         mover.transform().setPosition({0.f, c.onGround ? 1.f : 5.f, 0.f});
         auto& shape = mover.addComponent<engine::CapsuleCollider>();
         shape.radius = 0.5f;
@@ -132,13 +132,13 @@ TEST_F(BodyTest, AKinematicBodyMovesWhereToldAndPushesDynamicBodies) {
 TEST_F(BodyTest, FrozenRotationKeepsABodyUprightWhereItWouldTip) {
     for (const bool frozen : {false, true}) {
         SCOPED_TRACE(frozen ? "frozen" : "free");
-        engine::World w({KA_ASSET_DIR, 1});
-        w.emplace<engine::PhysicsWorld>();
-        engine::Object& ledge = w.createObject("ledge");
+        engine::test::TestWorld w;
+        w.services().emplace<engine::PhysicsWorld>();
+        engine::Object& ledge = w.objects().createObject("ledge");
         ledge.transform().setPosition({0.f, -0.5f, 0.f});
         ledge.addComponent<engine::BoxCollider>().size = {2.f, 1.f, 2.f};
         // Its centre beyond the ledge's edge: a free box tips over the edge as it falls.
-        engine::Object& crate = w.createObject("crate");
+        engine::Object& crate = w.objects().createObject("crate");
         crate.transform().setPosition({1.3f, 0.55f, 0.f});
         crate.addComponent<engine::BoxCollider>();
         crate.addComponent<RigidBody>().freezeRotation = frozen;
@@ -205,12 +205,12 @@ TEST_F(BodyTest, TheCollisionMatrixStopsCollisions) {
 TEST_F(BodyTest, BodiesOfLayersThatDoNotCollidePassThroughEachOther) {
     for (const bool collide : {true, false}) {
         SCOPED_TRACE(collide ? "colliding layers" : "layers that pass through");
-        engine::World w({KA_ASSET_DIR, 1});
-        auto& p = w.emplace<engine::PhysicsWorld>();
+        engine::test::TestWorld w;
+        auto& p = w.services().emplace<engine::PhysicsWorld>();
         p.setLayersCollide(engine::layer::Enemy, engine::layer::Enemy, collide);
         RigidBody* bodies[2];
         for (int i = 0; i < 2; ++i) {
-            engine::Object& o = w.createObject(i == 0 ? "a" : "b");
+            engine::Object& o = w.objects().createObject(i == 0 ? "a" : "b");
             o.setLayer(engine::layer::Enemy);
             o.transform().setPosition({i == 0 ? -2.f : 2.f, 0.f, 0.f});
             o.addComponent<engine::SphereCollider>().radius = 0.5f;

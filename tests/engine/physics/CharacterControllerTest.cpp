@@ -67,7 +67,7 @@ TEST_F(CharacterControllerTest, ClimbsLedgesUpToTheStepHeight) {
             EXPECT_NEAR(position().x, 2.f - 0.4f, 0.05f) << "stopped at its face";
             EXPECT_NEAR(position().y, 0.9f, 0.05f) << "still on the ground";
         }
-        world.destroy(ledge.object());
+        objects().destroy(ledge.object());
         steps(1);
     }
 }
@@ -91,7 +91,7 @@ TEST_F(CharacterControllerTest, TriggersAndItsOwnCollidersDoNotBlock) {
     auto& own = character->object().addComponent<engine::CapsuleCollider>();
     own.radius = 0.4f;
     own.height = 1.8f;
-    engine::Object& hand = world.createObject("hand", &character->object());
+    engine::Object& hand = objects().createObject("hand", &character->object());
     hand.transform().setLocalPosition({0.5f, 0.f, 0.f});
     hand.addComponent<engine::SphereCollider>().radius = 0.2f;
     steps(1);

@@ -7,13 +7,13 @@
 #include <span>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace physics_test {
 
@@ -25,12 +25,12 @@ inline std::set<std::string> namesOf(std::span<engine::Collider* const> hits) {
     return names;
 }
 
-class PhysicsFixture : public ::testing::Test {
+class PhysicsFixture : public ::testing::Test, public engine::test::TestWorld {
 protected:
     PhysicsFixture() { engine::registerPhysicsTypes(); }
 
     engine::Object& object(const std::string& name, const glm::vec3& position, int layer = engine::layer::Default) {
-        engine::Object& o = world.createObject(name);
+        engine::Object& o = objects().createObject(name);
         o.transform().setPosition(position);
         o.setLayer(layer);
         return o;
@@ -68,12 +68,9 @@ protected:
         return body;
     }
 
-    void steps(int count) {
-        for (int i = 0; i < count; ++i) world.runFrame(kStep);
-    }
+    void steps(int count) { runFrames(count, kStep); }
 
-    engine::World world{{KA_ASSET_DIR, 1}};
-    engine::PhysicsWorld& physics = world.emplace<engine::PhysicsWorld>();
+    engine::PhysicsWorld& physics = services().emplace<engine::PhysicsWorld>();
 };
 
 }  // namespace physics_test

@@ -175,7 +175,7 @@ TEST_F(QueryTest, RaysReportTheFirstColliderWithPointNormalAndDistance) {
 }
 
 TEST_F(QueryTest, CollidersOutOfTheSimulationAreNotFound) {
-    engine::Collider& target = *world.findObject("box")->component<engine::Collider>();
+    engine::Collider& target = *objects().findObject("box")->component<engine::Collider>();
     const auto found = [&] {
         return namesOf(physics.overlapSphere({0, 0, 0}, 0.1f)).count("box") == 1 &&
                physics.raycast({-5, 0, 0}, {1, 0, 0}, 100).has_value();
@@ -194,14 +194,14 @@ TEST_F(QueryTest, CollidersOutOfTheSimulationAreNotFound) {
     target.object().setActive(true);
     EXPECT_TRUE(found());
 
-    world.destroy(target.object());
+    objects().destroy(target.object());
     steps(1);
     EXPECT_FALSE(found());
     EXPECT_EQ(physics.colliderCount(), count - 1);
 }
 
 TEST_F(QueryTest, QueriesSeeMovesAfterTheNextStepOrASync) {
-    engine::Object& moved = *world.findObject("sphere");
+    engine::Object& moved = *objects().findObject("sphere");
     moved.transform().setPosition({5, 0, -20});
     EXPECT_EQ(namesOf(physics.overlapSphere({5, 0, -20}, 0.1f)), std::set<std::string>{});
     physics.syncTransforms();
@@ -210,7 +210,7 @@ TEST_F(QueryTest, QueriesSeeMovesAfterTheNextStepOrASync) {
 }
 
 TEST_F(QueryTest, FieldsAndLayersChangedByGameCodeTakeEffectAtTheNextStep) {
-    auto& target = *world.findObject("sphere")->component<engine::SphereCollider>();
+    auto& target = *objects().findObject("sphere")->component<engine::SphereCollider>();
     target.radius = 2.f;
     steps(1);
     EXPECT_EQ(namesOf(physics.overlapSphere({6.9f, 0, 0}, 0.1f)), std::set<std::string>{"sphere"});
@@ -219,7 +219,7 @@ TEST_F(QueryTest, FieldsAndLayersChangedByGameCodeTakeEffectAtTheNextStep) {
     EXPECT_EQ(namesOf(physics.overlapSphere({6.9f, 0, 0}, 0.1f, kAll, QueryTriggers::Ignore)),
               std::set<std::string>{});
 
-    world.findObject("enemy")->setLayer(engine::layer::Default);
+    objects().findObject("enemy")->setLayer(engine::layer::Default);
     steps(1);
     EXPECT_EQ(namesOf(physics.overlapSphere({10, 0, 10}, 0.5f, kDefaultOnly)), std::set<std::string>{"enemy"});
 }

@@ -11,19 +11,16 @@ namespace {
 
 const std::string kFixtures = std::string(KA_SOURCE_DIR) + "/tests/engine/physics/fixtures";
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public ::testing::Test, public engine::test::TestWorld {
 protected:
-    SceneTest() { engine::registerPhysicsTypes(); }
-    void steps(int count) {
-        for (int i = 0; i < count; ++i) world.runFrame(kStep);
-    }
-    engine::World world{{kFixtures, 1}};
+    SceneTest() : TestWorld(kFixtures) { engine::registerPhysicsTypes(); }
+    void steps(int count) { runFrames(count, kStep); }
 };
 
 TEST_F(SceneTest, ComponentFieldsAreReadFromTheScene) {
-    world.emplace<engine::PhysicsWorld>();
-    world.loadSceneNow("Arena");
-    engine::Object& fighter = *world.findObject("Fighter");
+    services().emplace<engine::PhysicsWorld>();
+    scenes().loadSceneNow("Arena");
+    engine::Object& fighter = *objects().findObject("Fighter");
     const auto& body = *fighter.component<engine::RigidBody>();
     EXPECT_EQ(body.mass, 70.f);
     EXPECT_TRUE(body.freezeRotation);
@@ -33,8 +30,8 @@ TEST_F(SceneTest, ComponentFieldsAreReadFromTheScene) {
     EXPECT_EQ(capsule.height, 1.8f);
     EXPECT_EQ(capsule.centre, glm::vec3(0.f, 0.9f, 0.f));
     EXPECT_EQ(capsule.friction, 0.f);  // a capsule's own default
-    EXPECT_EQ(world.findObject("Floor")->component<engine::BoxCollider>()->friction, 0.8f);
-    EXPECT_TRUE(world.findObject("RingOut")->component<engine::SphereCollider>()->isTrigger);
+    EXPECT_EQ(objects().findObject("Floor")->component<engine::BoxCollider>()->friction, 0.8f);
+    EXPECT_TRUE(objects().findObject("RingOut")->component<engine::SphereCollider>()->isTrigger);
 
     // The capsule's centre offset puts its bottom at the object's origin: it settles on the floor.
     steps(60);
@@ -42,7 +39,7 @@ TEST_F(SceneTest, ComponentFieldsAreReadFromTheScene) {
 }
 
 TEST_F(SceneTest, TheCollisionMatrixIsReadFromTheAssets) {
-    auto& physics = world.emplace<engine::PhysicsWorld>(world);
+    auto& physics = services().emplace<engine::PhysicsWorld>(world());
     EXPECT_FALSE(physics.layersCollide(engine::layer::Enemy, engine::layer::Environment));
     EXPECT_FALSE(physics.layersCollide(engine::layer::Environment, engine::layer::Enemy));
     EXPECT_TRUE(physics.layersCollide(engine::layer::Player, engine::layer::Environment));
@@ -50,9 +47,9 @@ TEST_F(SceneTest, TheCollisionMatrixIsReadFromTheAssets) {
 }
 
 TEST_F(SceneTest, AWrongLayerNameInTheMatrixFileNamesTheFileLineAndField) {
-    engine::World bad({kFixtures + "/bad_matrix", 1});
+    engine::test::TestWorld bad(kFixtures + "/bad_matrix");
     try {
-        bad.emplace<engine::PhysicsWorld>(bad);
+        bad.services().emplace<engine::PhysicsWorld>(bad.world());
         FAIL() << "a bad matrix file was accepted";
     } catch (const engine::LoadError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -61,18 +58,18 @@ TEST_F(SceneTest, AWrongLayerNameInTheMatrixFileNamesTheFileLineAndField) {
 }
 
 TEST_F(SceneTest, UnloadingASceneTakesItsCollidersOutOfTheSimulation) {
-    auto& physics = world.emplace<engine::PhysicsWorld>();
-    world.loadSceneNow("Arena");
-    engine::Object& keeper = world.createObject("Keeper");
+    auto& physics = services().emplace<engine::PhysicsWorld>();
+    scenes().loadSceneNow("Arena");
+    engine::Object& keeper = objects().createObject("Keeper");
     keeper.transform().setPosition({30.f, 0.f, 0.f});
     keeper.addComponent<engine::SphereCollider>();
-    world.keepAcrossScenes(keeper);
+    objects().keepAcrossScenes(keeper);
     steps(5);
     EXPECT_EQ(physics.colliderCount(), 4u);
     EXPECT_EQ(physics.bodyCount(), 1u);
     EXPECT_EQ(physics.triggerPairCount(), 2u);  // the ring-out zone holds the fighter and dips into the floor
 
-    world.loadSceneNow("Empty");
+    scenes().loadSceneNow("Empty");
     EXPECT_EQ(physics.colliderCount(), 1u);
     EXPECT_EQ(physics.bodyCount(), 0u);
     EXPECT_EQ(physics.triggerPairCount(), 0u);
@@ -82,17 +79,17 @@ TEST_F(SceneTest, UnloadingASceneTakesItsCollidersOutOfTheSimulation) {
 }
 
 TEST_F(SceneTest, ShapesThatCannotBeBuiltAreReportedByObjectAndField) {
-    world.emplace<engine::PhysicsWorld>();
+    services().emplace<engine::PhysicsWorld>();
     engine::LogCapture log;
-    world.loadSceneNow("BadShapes");
+    scenes().loadSceneNow("BadShapes");
     EXPECT_TRUE(log.containsPart("SphereCollider on 'Ball': radius must be above 0 (got -1)"));
     EXPECT_TRUE(log.containsPart("BoxCollider on 'Plank': size must be above 0 on every axis (got 0, 1, 1)"));
     steps(2);  // the world still runs, with the smallest shapes Bullet takes
 }
 
 TEST_F(SceneTest, CollidersEnabledBeforeThePhysicsWorldJoinIt) {
-    world.loadSceneNow("Arena");
-    auto& physics = world.emplace<engine::PhysicsWorld>();
+    scenes().loadSceneNow("Arena");
+    auto& physics = services().emplace<engine::PhysicsWorld>();
     steps(1);
     EXPECT_EQ(physics.colliderCount(), 3u);
     EXPECT_EQ(physics.bodyCount(), 1u);

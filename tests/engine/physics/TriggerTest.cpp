@@ -24,7 +24,7 @@ struct TriggerRecorder : Component {
     void onTriggerStay(Component& other) override { add(engine::TriggerPhase::Stay, other); }
     void onTriggerExit(Component& other) override { add(engine::TriggerPhase::Exit, other); }
     void add(engine::TriggerPhase phase, Component& other) {
-        entries.push_back({phase, &other, world().physicsStepCount()});
+        entries.push_back({phase, &other, engine::test::TestWorld::physicsStepCount(world())});
     }
     int count(engine::TriggerPhase phase) const {
         return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.phase == phase; }));
@@ -76,22 +76,22 @@ TEST_F(TriggerTest, EnterAndExitArriveOnceEachWithStaysBetweenOnBothObjects) {
     const glm::vec3 velocity{5.f, 0.f, 0.f};
     for (const PassageCase& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::World w({KA_ASSET_DIR, 1});
-        w.emplace<engine::PhysicsWorld>();
-        engine::Object& zone = w.createObject("zone");
+        engine::test::TestWorld w;
+        w.services().emplace<engine::PhysicsWorld>();
+        engine::Object& zone = w.objects().createObject("zone");
         auto& zoneShape = zone.addComponent<engine::BoxCollider>();
         zoneShape.size = {2.f, 2.f, 2.f};
         zoneShape.isTrigger = c.zoneIsTrigger;
         auto& zoneLog = zone.addComponent<TriggerRecorder>();
 
-        engine::Object& root = w.createObject("mover");
+        engine::Object& root = w.objects().createObject("mover");
         root.transform().setPosition({-3.f, 0.f, 0.f});
         engine::Object* holder = &root;
         if (c.mover == Mover::TriggerOnKinematicBody) {
             auto& body = root.addComponent<engine::RigidBody>();
             body.setKinematic(true);
             body.setVelocity(velocity);
-            holder = &w.createObject("hit box", &root);
+            holder = &w.objects().createObject("hit box", &root);
         } else if (c.mover == Mover::Body) {
             auto& body = root.addComponent<engine::RigidBody>();
             body.setUseGravity(false);
@@ -118,7 +118,7 @@ TEST_F(TriggerTest, EnterAndExitArriveOnceEachWithStaysBetweenOnBothObjects) {
 TEST_F(TriggerTest, TheCollidersOfOneBodyNeverTriggerEachOther) {
     ground();
     engine::RigidBody& fighter = capsuleBody("fighter", {0.f, 1.f, 0.f});
-    engine::Object& hand = world.createObject("hand", &fighter.object());
+    engine::Object& hand = objects().createObject("hand", &fighter.object());
     hand.transform().setLocalPosition({0.4f, 0.5f, 0.f});  // inside the fighter's own capsule
     auto& fist = hand.addComponent<engine::SphereCollider>();
     fist.radius = 0.3f;
@@ -138,7 +138,7 @@ TEST_F(TriggerTest, ATriggerUnderABodyIsTestedWhereTheBodyEndsTheStep) {
     engine::Object& fighter = object("fighter", {0.f, 0.f, 0.f});
     auto& body = fighter.addComponent<engine::RigidBody>();
     body.setKinematic(true);
-    engine::Object& hand = world.createObject("hand", &fighter);
+    engine::Object& hand = objects().createObject("hand", &fighter);
     hand.transform().setLocalPosition({1.f, 0.f, 0.f});
     auto& fist = hand.addComponent<engine::SphereCollider>();
     fist.radius = 0.3f;
@@ -152,7 +152,7 @@ TEST_F(TriggerTest, ATriggerUnderABodyIsTestedWhereTheBodyEndsTheStep) {
     steps(1);
     ASSERT_EQ(fistLog.entries.size(), 1u);
     EXPECT_EQ(fistLog.entries[0].phase, engine::TriggerPhase::Enter);
-    EXPECT_EQ(fistLog.entries[0].step + 1, world.physicsStepCount());  // the count goes up after the step
+    EXPECT_EQ(fistLog.entries[0].step + 1, physicsStepCount());  // the count goes up after the step
 }
 
 TEST_F(TriggerTest, AColliderThatLeavesEndsItsOverlapsWithoutAnExit) {

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/SdlSubsystem.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ SDL_Event windowEvent(SDL_WindowEventID id) {
 class EventPumpTest : public ::testing::Test {
 protected:
     engine::SdlSubsystem sdl{SDL_INIT_EVENTS, "the event pump test"};
-    engine::World world{{KA_ASSET_DIR, 1}};
-    engine::EventPump& pump = world.emplace<engine::EventPump>(world);
-    PauseProbe& probe = world.createObject("probe").addComponent<PauseProbe>();
+    engine::test::TestWorld world;  // made after SDL starts and gone before it stops
+    engine::EventPump& pump = world.services().emplace<engine::EventPump>(world.world());
+    PauseProbe& probe = world.objects().createObject("probe").addComponent<PauseProbe>();
 };
 
 TEST_F(EventPumpTest, FrameEventsHoldWhatArrivedSinceTheLastFrame) {
@@ -39,7 +39,7 @@ TEST_F(EventPumpTest, FrameEventsHoldWhatArrivedSinceTheLastFrame) {
     SDL_PushEvent(&key);
     SDL_PushEvent(&key);
     world.runFrame(1.0 / 60);
-    auto* events = world.get<engine::PlatformEvents>();
+    auto* events = world.services().get<engine::PlatformEvents>();
     ASSERT_NE(events, nullptr);
     int keys = 0;
     for (const SDL_Event& e : events->frameEvents()) keys += e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_z;
@@ -60,16 +60,16 @@ TEST_F(EventPumpTest, FocusChangesPauseAndResumeOnce) {
     SDL_PushEvent(&gained);
     world.runFrame(1.0 / 60);
     EXPECT_EQ(probe.heard, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(world.quitRequested());
+    EXPECT_FALSE(world.scenes().quitRequested());
 }
 
 TEST_F(EventPumpTest, QuitAndWindowCloseRequestQuit) {
     for (SDL_Event e : {SDL_Event{.type = SDL_QUIT}, windowEvent(SDL_WINDOWEVENT_CLOSE)}) {
-        engine::World other({KA_ASSET_DIR, 1});
-        other.emplace<engine::EventPump>(other);
+        engine::test::TestWorld other;
+        other.services().emplace<engine::EventPump>(other.world());
         SDL_PushEvent(&e);
         other.runFrame(1.0 / 60);
-        EXPECT_TRUE(other.quitRequested()) << "event type " << e.type;
+        EXPECT_TRUE(other.scenes().quitRequested()) << "event type " << e.type;
     }
 }
 

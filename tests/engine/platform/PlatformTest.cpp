@@ -2,32 +2,32 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
 TEST(Platform, HeadlessInstallHasServicesButNoPump) {
-    engine::World world({KA_ASSET_DIR, 1});
+    engine::test::TestWorld world;
     engine::Platform& platform =
-        engine::installPlatform(world, {.headless = true, .packageId = "com.example.fight", .qualityLevel = 2});
-    EXPECT_EQ(world.get<engine::Platform>(), &platform);
-    EXPECT_NE(world.get<engine::PlatformEvents>(), nullptr);
-    EXPECT_NE(world.get<engine::Screen>(), nullptr);
-    EXPECT_EQ(world.get<engine::EventPump>(), nullptr);
+        engine::installPlatform(world.world(), {.headless = true, .packageId = "com.example.fight", .qualityLevel = 2});
+    EXPECT_EQ(world.services().get<engine::Platform>(), &platform);
+    EXPECT_NE(world.services().get<engine::PlatformEvents>(), nullptr);
+    EXPECT_NE(world.services().get<engine::Screen>(), nullptr);
+    EXPECT_EQ(world.services().get<engine::EventPump>(), nullptr);
     EXPECT_EQ(platform.packageId(), "com.example.fight");
     EXPECT_EQ(engine::Platform::platformName(), "Linux");
     EXPECT_EQ(platform.qualityLevel(), 2);
     world.runFrame(1.0 / 60);  // polls nothing, needs no SDL
     platform.quit();
-    EXPECT_TRUE(world.quitRequested());
+    EXPECT_TRUE(world.scenes().quitRequested());
 }
 
 TEST(Platform, QualityLevelsRaiseTheRenderingCost) {
-    engine::World world({KA_ASSET_DIR, 1});
-    engine::Platform platform(world, {.headless = true});
+    engine::test::TestWorld world;
+    engine::Platform platform(world.world(), {.headless = true});
     ASSERT_EQ(platform.qualityLevelCount(), 3);
     for (int i = 1; i < platform.qualityLevelCount(); ++i) {
         const auto& lower = engine::qualityLevels()[static_cast<std::size_t>(i - 1)];

@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public ::testing::Test, public engine::test::TestWorld {
 protected:
     CameraTest() { engine::registerRenderTypes(); }
 
     engine::Camera& makeCamera(const glm::vec3& position, float yawDegrees, const char* tag = "MainCamera") {
-        engine::Object& o = world.createObject("camera");
+        engine::Object& o = objects().createObject("camera");
         o.setTag(tag);
         o.transform().setLocalPosition(position);
         o.transform().setLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
@@ -24,7 +24,6 @@ protected:
         return c;
     }
 
-    engine::World world{{KA_ASSET_DIR, 1}};
     engine::Screen screen{1280, 720, 1.f};
 };
 
@@ -99,24 +98,24 @@ TEST_F(CameraTest, FrustumPlanesFaceInwardsAtTheClipDistances) {
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheTaggedEnabledOneOfHighestDepth) {
-    EXPECT_EQ(engine::Camera::main(world), nullptr);
+    EXPECT_EQ(engine::Camera::main(world()), nullptr);
     engine::Camera& untagged = makeCamera({0, 0, 0}, 0.f, "Untagged");
     untagged.depth = 10;
-    EXPECT_EQ(engine::Camera::main(world), nullptr);
+    EXPECT_EQ(engine::Camera::main(world()), nullptr);
     engine::Camera& intro = makeCamera({0, 0, 0}, 0.f);
     engine::Camera& fight = makeCamera({0, 0, 0}, 0.f);
     fight.depth = 1;
-    EXPECT_EQ(engine::Camera::main(world), &fight);
+    EXPECT_EQ(engine::Camera::main(world()), &fight);
     fight.setEnabled(false);
-    EXPECT_EQ(engine::Camera::main(world), &intro);
+    EXPECT_EQ(engine::Camera::main(world()), &intro);
     fight.setEnabled(true);
     fight.object().setActive(false);
-    EXPECT_EQ(engine::Camera::main(world), &intro);
+    EXPECT_EQ(engine::Camera::main(world()), &intro);
     fight.object().setActive(true);
-    EXPECT_EQ(engine::Camera::main(world), &fight);
-    world.destroy(fight.object());
-    world.runFrame(1.0 / 60);
-    EXPECT_EQ(engine::Camera::main(world), &intro);
+    EXPECT_EQ(engine::Camera::main(world()), &fight);
+    objects().destroy(fight.object());
+    runFrame(1.0 / 60);
+    EXPECT_EQ(engine::Camera::main(world()), &intro);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
@@ -15,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
@@ -22,40 +22,39 @@ using Depth = engine::DebugLines::Depth;
 
 // A black view down −z from (0, 0, 10) onto a grey cube of side 2 at the origin, at the
 // Low quality level: full resolution and no multisampling, so a line is one pixel wide.
-struct LineScene {
-    LineScene() : world({KA_ASSET_DIR, 1}) {
+struct LineScene : engine::test::TestWorld {
+    LineScene() {
         engine::registerRenderTypes();
-        engine::installPlatform(world, {.headless = false, .qualityLevel = 0});
+        engine::installPlatform(world(), {.headless = false, .qualityLevel = 0});
         engine::RenderOptions options;
         options.window.width = 320;
         options.window.height = 240;
         options.window.hidden = true;
         options.window.vsync = false;
-        renderer = &engine::installRenderer(world, options);
-        engine::Object& eye = world.createObject("camera");
+        renderer = &engine::installRenderer(world(), options);
+        engine::Object& eye = objects().createObject("camera");
         eye.setTag("MainCamera");
         eye.transform().setLocalPosition({0, 0, 10});
         eye.transform().setLocalRotation(glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0)));
         camera = &eye.addComponent<engine::Camera>();
         camera->clearColor = {0, 0, 0, 1};
-        engine::Object& sun = world.createObject("sun");
+        engine::Object& sun = objects().createObject("sun");
         sun.addComponent<engine::Light>().ambientIntensity = 0.5f;
-        engine::Object& cube = world.createObject("cube");
+        engine::Object& cube = objects().createObject("cube");
         auto& mesh = cube.addComponent<engine::MeshRenderer>();
         mesh.shape = engine::Shape::Box;
         mesh.size = {2, 2, 2};
         mesh.material.color = {0.5f, 0.5f, 0.5f, 1};
-        lines = world.get<engine::DebugLines>();
+        lines = services().get<engine::DebugLines>();
     }
 
     engine::Image frame() {
-        world.runFrame(1.0 / 60);
+        runFrame();
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         return renderer->readFrame();
     }
     glm::vec2 pixelOf(glm::vec3 point) const { return glm::vec2(camera->worldToScreen(point)); }
 
-    engine::World world;
     engine::RenderSystem* renderer = nullptr;
     engine::Camera* camera = nullptr;
     engine::DebugLines* lines = nullptr;

@@ -10,7 +10,6 @@
 #include "AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/render/Gl.h"
@@ -25,6 +24,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/VisibleShare.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
@@ -62,28 +62,27 @@ glm::quat euler(float pitch, float yaw) {
 // A camera at +z looking towards -z, so world +x shows on the left: a red box at +x (left),
 // a blue sphere at -x (right), a grey-green floor, light from the side, and a yellow UI
 // panel with white text in the top-left corner.
-class SceneFixture {
+class SceneFixture : public engine::test::TestWorld {
 public:
-    explicit SceneFixture(engine::GlApi api, int quality = 1, bool hidden = true, bool keepFrames = true)
-        : world({KA_ASSET_DIR, 1}) {
+    explicit SceneFixture(engine::GlApi api, int quality = 1, bool hidden = true, bool keepFrames = true) {
         engine::registerRenderTypes();
-        platform = &engine::installPlatform(world, {.headless = false, .qualityLevel = quality});
+        platform = &engine::installPlatform(world(), {.headless = false, .qualityLevel = quality});
         engine::RenderOptions options;
         options.window.api = api;
         options.window.hidden = hidden;
         options.window.vsync = false;
         options.keepLastFrame = keepFrames;
-        renderer = &engine::installRenderer(world, options);
-        world.emplace<engine::UiDrawList>();
+        renderer = &engine::installRenderer(world(), options);
+        services().emplace<engine::UiDrawList>();
 
-        engine::Object& cameraObject = world.createObject("camera");
+        engine::Object& cameraObject = objects().createObject("camera");
         cameraObject.setTag("MainCamera");
         cameraObject.transform().setLocalPosition({0, 2.5f, 7});
         cameraObject.transform().setLocalRotation(euler(12.f, 180.f));
         camera = &cameraObject.addComponent<engine::Camera>();
         camera->clearColor = {0.2f, 0.3f, 0.5f, 1};
 
-        engine::Object& sun = world.createObject("sun");
+        engine::Object& sun = objects().createObject("sun");
         sun.transform().setLocalRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(1, -1.2f, -0.2f)), glm::vec3(0, 1, 0)));
         light = &sun.addComponent<engine::Light>();
         light->ambientIntensity = 0.35f;
@@ -94,7 +93,7 @@ public:
     }
 
     engine::MeshRenderer& part(const char* name, glm::vec3 at, engine::Shape shape, glm::vec3 size, glm::vec4 color) {
-        engine::Object& o = world.createObject(name);
+        engine::Object& o = objects().createObject(name);
         o.transform().setLocalPosition(at);
         auto& m = o.addComponent<engine::MeshRenderer>();
         m.shape = shape;
@@ -104,7 +103,7 @@ public:
     }
 
     void addUi() {
-        auto& list = *world.get<engine::UiDrawList>();
+        auto& list = *services().get<engine::UiDrawList>();
         auto& panel = list.add(engine::UiDrawCommand::Kind::Triangles);
         const glm::vec4 yellow(1, 0.9f, 0.1f, 1);
         const engine::UiVertex a{{20, 20}, {0, 0}, yellow}, b{{260, 20}, {1, 0}, yellow}, c{{260, 90}, {1, 1}, yellow},
@@ -121,13 +120,12 @@ public:
 
     engine::Image frame() {
         addUi();
-        world.runFrame(1.0 / 60);
+        runFrame();
         // Every call the frame made was valid for this context (GL ES is the stricter one).
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         return renderer->readFrame();
     }
 
-    engine::World world;
     engine::Platform* platform = nullptr;
     engine::RenderSystem* renderer = nullptr;
     engine::Camera* camera = nullptr;
@@ -152,7 +150,7 @@ TEST_F(RenderSystemTest, TheSceneShowsItsPartsWhereTheCameraSeesThem) {
     const engine::Image image = scene.frame();
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
-    const auto* screen = scene.world.get<engine::Screen>();
+    const auto* screen = scene.services().get<engine::Screen>();
     EXPECT_EQ(screen->width, 1280);
     EXPECT_EQ(screen->height, 720);
 
@@ -182,7 +180,7 @@ TEST_F(RenderSystemTest, TheSceneShowsItsPartsWhereTheCameraSeesThem) {
     EXPECT_GT(countPixels(image, {30, 30}, {250, 80}, isYellow), 220 * 50 * 95 / 100);
     EXPECT_GT(countPixels(image, {20, 100}, {400, 160}, isWhite), 400);
     EXPECT_EQ(countPixels(image, {420, 100}, {800, 160}, isWhite), 0);
-    EXPECT_FALSE(scene.world.get<engine::UiDrawList>()->commands().empty());
+    EXPECT_FALSE(scene.services().get<engine::UiDrawList>()->commands().empty());
 }
 
 TEST_F(RenderSystemTest, GlEs3DrawsTheSameScene) {
@@ -276,10 +274,10 @@ TEST_F(RenderSystemTest, PartsFollowTheirBoneHierarchy) {
     SceneFixture scene(engine::GlApi::Desktop33);
     scene.box->visible = false;
     scene.sphere->setEnabled(false);
-    engine::Object& shoulder = scene.world.createObject("shoulder");
+    engine::Object& shoulder = scene.objects().createObject("shoulder");
     shoulder.transform().setLocalPosition({0, 1.5f, 0});
     shoulder.transform().setLocalRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0, 0, 1)));
-    engine::Object& elbow = scene.world.createObject("elbow", &shoulder);
+    engine::Object& elbow = scene.objects().createObject("elbow", &shoulder);
     elbow.transform().setLocalPosition({0, 1.5f, 0});  // along the shoulder's y, which now points to -x
     auto& forearm = elbow.addComponent<engine::MeshRenderer>();
     forearm.shape = engine::Shape::Capsule;
@@ -325,7 +323,7 @@ TEST(VisibleShare, CutsAFrameDownToTheVisibleTexels) {
 
 TEST_F(RenderSystemTest, BillboardsAndTexturesComeFromSprites) {
     SceneFixture scene(engine::GlApi::Desktop33);
-    engine::Object& fx = scene.world.createObject("spark");
+    engine::Object& fx = scene.objects().createObject("spark");
     fx.transform().setLocalPosition({0, 3, 0});
     auto& spark = fx.addComponent<engine::Billboard>();
     spark.color = {0, 1, 0, 1};
@@ -364,7 +362,7 @@ TEST_F(RenderSystemTest, AStandsSolidPartMeetsItsCutOutBandWithoutASeam) {
     scene.sphere->Hide();
     const glm::vec4 frame(0.f, 0.f, 0.5f, 0.25f);
     const glm::vec2 size(8.4f, 4.2f);
-    engine::Object& stand = scene.world.createObject("stand");
+    engine::Object& stand = scene.objects().createObject("stand");
     stand.transform().setLocalPosition({0, 0, -4});
     auto& sheet = stand.addComponent<engine::Billboard>();
     sheet.sprite = "arena_crowd_sheet_a";
@@ -417,23 +415,23 @@ namespace {
 TEST_F(RenderSystemTest, ASteadyFrameAllocatesNothing) {
     SceneFixture scene(engine::GlApi::Desktop33, 1);
     for (int i = 0; i < 10; ++i) {
-        engine::Object& fan = scene.world.createObject("fan");
+        engine::Object& fan = scene.objects().createObject("fan");
         fan.transform().setLocalPosition({static_cast<float>(i) - 5.f, 1.f, -3.f});
         fan.addComponent<engine::Billboard>().sprite = "crowd";
     }
     scene.addUi();
-    auto& ui = *scene.world.get<engine::UiDrawList>();
+    auto& ui = *scene.services().get<engine::UiDrawList>();
     const std::vector<engine::UiDrawCommand> hud = ui.commands();
     for (int i = 0; i < 5; ++i) {
         ui.commands() = hud;
-        scene.renderer->render(scene.world);
+        scene.renderer->render(scene.world());
     }
     int worst = 0;
     for (int i = 0; i < 5; ++i) {
         ui.commands() = hud;  // the UI's list is filled outside the count
         scene.box->transform().setLocalRotation(glm::angleAxis(0.1f * static_cast<float>(i), glm::vec3(0, 1, 0)));
         const AllocationCounter counter;
-        scene.renderer->render(scene.world);
+        scene.renderer->render(scene.world());
         worst = std::max(worst, counter.count());
     }
     EXPECT_EQ(worst, 0);
@@ -467,12 +465,12 @@ std::vector<engine::UiDrawCommand> menuLayers(glm::ivec2 screen, glm::vec4 panel
 // to a kept layer shows on the very next frame.
 TEST_F(RenderSystemTest, AFullScreenUiHidesTheSceneAndKeepsItsStillLayersAsOnePicture) {
     SceneFixture scene(engine::GlApi::Desktop33, 0);
-    auto& ui = scene.world.get<engine::UiDrawList>()->commands();
+    auto& ui = scene.services().get<engine::UiDrawList>()->commands();
     const glm::ivec2 screen(scene.renderer->window().drawableSize());
     const glm::vec4 red(0.9f, 0.1f, 0.1f, 0.5f), green(0.1f, 0.9f, 0.1f, 0.5f);
     const auto frame = [&](glm::vec4 panel, const char* line) {
         ui = menuLayers(screen, panel, line);
-        scene.world.runFrame(1.0 / 60);
+        scene.runFrame(1.0 / 60);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         return scene.renderer->readFrame();
     };
@@ -493,23 +491,23 @@ TEST_F(RenderSystemTest, AFullScreenUiHidesTheSceneAndKeepsItsStillLayersAsOnePi
 // A see-through quad over the whole screen (a dimmer over the fight) hides nothing beneath it.
 TEST_F(RenderSystemTest, ASeeThroughFullScreenQuadLeavesTheSceneDrawn) {
     SceneFixture scene(engine::GlApi::Desktop33, 0);
-    auto& ui = scene.world.get<engine::UiDrawList>()->commands();
+    auto& ui = scene.services().get<engine::UiDrawList>()->commands();
     const glm::ivec2 screen(scene.renderer->window().drawableSize());
     ui = menuLayers(screen, {0.9f, 0.1f, 0.1f, 0.5f}, "PAUSED");
     for (engine::UiVertex& v : ui.front().vertices) v.color.a = 0.5f;
-    scene.world.runFrame(1.0 / 60);
+    scene.runFrame(1.0 / 60);
     EXPECT_GT(scene.renderer->stats().partsDrawn, 0);
 }
 
 // Debug lines last one frame, also one whose 3D view a full-screen UI hides.
 TEST_F(RenderSystemTest, DebugLinesAreGoneAfterAFrameThatHidTheScene) {
     SceneFixture scene(engine::GlApi::Desktop33, 0);
-    scene.world.get<engine::UiDrawList>()->commands() =
+    scene.services().get<engine::UiDrawList>()->commands() =
         menuLayers(glm::ivec2(scene.renderer->window().drawableSize()), {0.9f, 0.1f, 0.1f, 0.5f}, "PAUSED");
-    auto* lines = scene.world.get<engine::DebugLines>();
+    auto* lines = scene.services().get<engine::DebugLines>();
     ASSERT_NE(lines, nullptr);
     lines->box(glm::vec3(0.f), glm::vec3(1.f), glm::quat(1.f, 0.f, 0.f, 0.f), glm::vec4(1.f));
-    scene.world.runFrame(1.0 / 60);
+    scene.runFrame(1.0 / 60);
     EXPECT_EQ(scene.renderer->stats().partsDrawn, 0);
     EXPECT_TRUE(lines->empty());
 }
@@ -517,8 +515,8 @@ TEST_F(RenderSystemTest, DebugLinesAreGoneAfterAFrameThatHidTheScene) {
 TEST_F(RenderSystemTest, TheScreenFollowsTheWindowSize) {
     SceneFixture scene(engine::GlApi::Desktop33);
     SDL_SetWindowSize(scene.renderer->window().handle(), 800, 600);
-    scene.world.runFrame(1.0 / 60);
-    const auto* screen = scene.world.get<engine::Screen>();
+    scene.runFrame(1.0 / 60);
+    const auto* screen = scene.services().get<engine::Screen>();
     EXPECT_EQ(screen->width, 800);
     EXPECT_EQ(screen->height, 600);
     const engine::Image image = scene.renderer->readFrame();
@@ -557,13 +555,13 @@ TEST_F(RenderSystemTest, GeneratedMeshesAndMirroredPartsAreDrawn) {
         SceneFixture scene(engine::GlApi::Desktop33, quality);
         scene.box->visible = false;
         scene.sphere->visible = false;
-        engine::Object& made = scene.world.createObject("made");
+        engine::Object& made = scene.objects().createObject("made");
         made.transform().setLocalPosition({1.5f, 1.5f, 0});
         auto& generated = made.addComponent<engine::MeshRenderer>();
         generated.setMesh(std::make_shared<const engine::MeshData>(engine::makeSphere(8, 6)));
         generated.material.color = {1, 0, 1, 1};
         generated.material.unlit = true;
-        engine::Object& flipped = scene.world.createObject("flipped");
+        engine::Object& flipped = scene.objects().createObject("flipped");
         flipped.transform().setLocalPosition({-1.5f, 1.5f, 0});
         flipped.transform().setLocalScale({-1, 1, 1});  // a fighter turned round by mirroring
         auto& mirrored = flipped.addComponent<engine::MeshRenderer>();
@@ -636,7 +634,7 @@ TEST_F(RenderSystemTest, LowTexturedPartsShowTheirTextureTintAndGlow) {
         scene.box->material.color = cases[i].color;
         scene.box->material.emissive = cases[i].emissive;
         if (cases[i].textured) scene.box->material.texture = "ring_canvas";
-        scene.world.runFrame(1.0 / 60);
+        scene.runFrame(1.0 / 60);
         seen[i] = meanAround(scene.renderer->readFrame(), glm::ivec2(glm::vec2(scene.camera->worldToScreen({1.6f, 0.6f, 0.6f}))), 8);
     }
     const Rgb plain = seen[0], tinted = seen[1], glowing = seen[2], untextured = seen[3];
@@ -650,7 +648,7 @@ TEST_F(RenderSystemTest, LowTexturedPartsShowTheirTextureTintAndGlow) {
 
 TEST_F(RenderSystemTest, F11AndAltEnterToggleFullscreen) {
     SceneFixture scene(engine::GlApi::Desktop33, 1, false);
-    auto& events = *scene.world.get<engine::PlatformEvents>();
+    auto& events = *scene.services().get<engine::PlatformEvents>();
     const auto press = [&](SDL_Keycode key, Uint16 mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -658,7 +656,7 @@ TEST_F(RenderSystemTest, F11AndAltEnterToggleFullscreen) {
         e.key.keysym.mod = mod;
         events.clear();
         events.push(e);
-        scene.renderer->beginFrame(scene.world);
+        scene.renderer->beginFrame(scene.world());
     };
     EXPECT_FALSE(scene.renderer->window().fullscreen());
     press(SDLK_F11, KMOD_NONE);

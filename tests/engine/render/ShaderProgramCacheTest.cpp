@@ -8,28 +8,27 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/ShaderProgramCache.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Renderer {
-    engine::World world{{KA_ASSET_DIR, 1}};
+struct Renderer : engine::test::TestWorld {
     Renderer() {
         engine::registerRenderTypes();
-        engine::installPlatform(world, {.headless = false, .qualityLevel = 0});
+        engine::installPlatform(world(), {.headless = false, .qualityLevel = 0});
         engine::RenderOptions options;
         options.window.width = 160;
         options.window.height = 120;
         options.window.hidden = true;
         options.window.vsync = false;
-        engine::installRenderer(world, options);
-        world.runFrame(1.0 / 60);
+        engine::installRenderer(world(), options);
+        runFrame(1.0 / 60);
     }
 };
 

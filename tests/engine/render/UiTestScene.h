@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/UiDrawList.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace uitest {
 
@@ -25,24 +25,24 @@ inline engine::UiDrawCommand quad(glm::vec2 lo, glm::vec2 hi, glm::vec4 colour, 
     return c;
 }
 
-class UiTestScene {
+class UiTestScene : public engine::test::TestWorld {
 public:
-    explicit UiTestScene(glm::vec3 boxSize = glm::vec3(2.f), glm::vec4 boxColour = glm::vec4(1.f)) : world({KA_ASSET_DIR, 1}) {
+    explicit UiTestScene(glm::vec3 boxSize = glm::vec3(2.f), glm::vec4 boxColour = glm::vec4(1.f)) {
         engine::registerRenderTypes();
-        engine::installPlatform(world, {.headless = false, .qualityLevel = 0});
+        engine::installPlatform(world(), {.headless = false, .qualityLevel = 0});
         engine::RenderOptions options;
         options.window.hidden = true;
         options.window.vsync = false;
-        renderer = &engine::installRenderer(world, options);
-        world.emplace<engine::UiDrawList>();
+        renderer = &engine::installRenderer(world(), options);
+        services().emplace<engine::UiDrawList>();
         screen = glm::vec2(renderer->window().drawableSize());
 
-        engine::Object& cameraObject = world.createObject("camera");
+        engine::Object& cameraObject = objects().createObject("camera");
         cameraObject.setTag("MainCamera");
         cameraObject.transform().setLocalPosition({0, 0, -6});
         cameraObject.addComponent<engine::Camera>().clearColor = {0.2f, 0.3f, 0.9f, 1};
-        world.createObject("sun").addComponent<engine::Light>().ambientIntensity = 1.f;
-        box = &world.createObject("box");
+        objects().createObject("sun").addComponent<engine::Light>().ambientIntensity = 1.f;
+        box = &objects().createObject("box");
         auto& mesh = box->addComponent<engine::MeshRenderer>();
         mesh.shape = engine::Shape::Box;
         mesh.size = boxSize;
@@ -52,15 +52,14 @@ public:
 
     // One frame with `commands` as the UI's list; the picture it shows.
     engine::Image frame(const std::vector<engine::UiDrawCommand>& commands) {
-        world.get<engine::UiDrawList>()->commands() = commands;
-        world.runFrame(1.0 / 60);
+        services().get<engine::UiDrawList>()->commands() = commands;
+        runFrame();
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         return renderer->readFrame();
     }
     int partsDrawn() const { return renderer->stats().partsDrawn; }
     int drawCalls() const { return renderer->stats().drawCalls; }
 
-    engine::World world;
     engine::RenderSystem* renderer = nullptr;
     engine::Object* box = nullptr;
     glm::vec2 screen{0.f};

@@ -7,7 +7,6 @@
 
 #include "engine/core/LoadError.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/services/AdNetworks.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
@@ -31,20 +31,19 @@ engine::AdSimulationSettings settingsFrom(const std::string& json) {
     return engine::AdSimulationSettings::read(engine::JsonDocument::parse(json, "services.json"));
 }
 
-struct AdWorld {
-    engine::World world{{KA_ASSET_DIR, 1}};
-    engine::Screen& screen = world.emplace<engine::Screen>();
+struct AdWorld : engine::test::TestWorld {
+    engine::Screen& screen = services().emplace<engine::Screen>();
     engine::InputSystem& input = [this]() -> engine::InputSystem& {
         engine::registerUiTypes();
-        return world.emplace<engine::InputSystem>();
+        return services().emplace<engine::InputSystem>();
     }();
-    engine::UiSystem& ui = world.emplace<engine::UiSystem>(world);
+    engine::UiSystem& ui = services().emplace<engine::UiSystem>(world());
     engine::AdNetworks ads;
 
-    explicit AdWorld(const engine::AdSimulationSettings& settings = {}) : ads(engine::installAdNetworks(world, settings)) {}
+    explicit AdWorld(const engine::AdSimulationSettings& settings = {}) : ads(engine::installAdNetworks(world(), settings)) {}
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.runFrame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i) runFrame(1.0 / 60.0);
     }
     void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
 };
@@ -123,7 +122,7 @@ TEST(BannerSpots, AStackOfViewsShowsAsOneBannerAtItsAnchorAndSize) {
     EXPECT_TRUE(w.ads.overlay.bannerShown(primary, BannerAnchor::TopLeft, BannerSize::FullBanner));
     // One spot object for the whole stack.
     int spots = 0;
-    for (engine::Object* root : w.world.roots())
+    for (engine::Object* root : w.objects().roots())
         if (root->name() == "TestAdBanners") spots = static_cast<int>(root->children().size());
     EXPECT_EQ(spots, 1);
 
@@ -160,7 +159,7 @@ TEST(BannerSpots, DestroyedViewsLeaveNothingBehind) {
 TEST(FullScreenAds, FreezeTheGameHoldTheKeysAndRestoreTheScaleTheyFound) {
     for (const float found : {1.f, 0.f, 0.6f}) {
         AdWorld w;
-        w.world.time().setScale(found);
+        w.time().setScale(found);
         engine::RewardedAd ad(w.ads.primary, "rewarded-unit");
         int rewards = 0, closed = 0, opened = 0;
         ad.rewardEarned.subscribe([&] { ++rewards; });
@@ -171,15 +170,15 @@ TEST(FullScreenAds, FreezeTheGameHoldTheKeysAndRestoreTheScaleTheyFound) {
         ASSERT_TRUE(ad.isLoaded());
         ad.show();
         EXPECT_FALSE(ad.isLoaded());  // a show is spent
-        EXPECT_EQ(w.world.time().scale(), 0.f);
+        EXPECT_EQ(w.time().scale(), 0.f);
         w.input.queue(engine::InputEvent::key(true, engine::key::Space, engine::InputDevice::Keyboard));
         w.frames(1);
         EXPECT_EQ(opened, 1);
         EXPECT_FALSE(w.input.key(engine::key::Space)) << "a key reached the game under the ad";
         w.seconds(w.ads.overlay.countdown() + 0.5);
-        EXPECT_EQ(w.world.time().scale(), 0.f) << "the ad ended by itself";
+        EXPECT_EQ(w.time().scale(), 0.f) << "the ad ended by itself";
         w.ads.overlay.close();
-        EXPECT_FLOAT_EQ(w.world.time().scale(), found);
+        EXPECT_FLOAT_EQ(w.time().scale(), found);
         EXPECT_TRUE(w.input.key(engine::key::Space));  // still held: the game sees it again
         w.frames(1);
         EXPECT_EQ(closed, 1);
@@ -207,10 +206,10 @@ TEST(FullScreenAds, SkippingBeforeTheCountdownGrantsNoRewardAndABrokenShowUnfree
     EXPECT_EQ(rewards, 0);
 
     breaks.show();
-    EXPECT_EQ(w.world.time().scale(), 0.f);
+    EXPECT_EQ(w.time().scale(), 0.f);
     w.seconds(1.2);
     EXPECT_FALSE(w.ads.overlay.fullScreenShowing());
-    EXPECT_EQ(w.world.time().scale(), 1.f);
+    EXPECT_EQ(w.time().scale(), 1.f);
     ASSERT_TRUE(failure);
     EXPECT_EQ(*failure, AdFailure::VideoPlayer);
 
@@ -224,7 +223,7 @@ TEST(FullScreenAds, SkippingBeforeTheCountdownGrantsNoRewardAndABrokenShowUnfree
 
 TEST(FullScreenAds, AnAdDestroyedOnScreenStaysUntilClosed) {
     AdWorld w;
-    w.world.time().setScale(0.5f);
+    w.time().setScale(0.5f);
     auto ad = std::make_unique<engine::InterstitialAd>(w.ads.primary, "unit");
     ad->load({});
     w.seconds(1.0);
@@ -235,7 +234,7 @@ TEST(FullScreenAds, AnAdDestroyedOnScreenStaysUntilClosed) {
     EXPECT_EQ(w.ads.primary.liveFullScreenAds(), 0);
     w.ads.overlay.close();
     w.frames(1);
-    EXPECT_FLOAT_EQ(w.world.time().scale(), 0.5f);
+    EXPECT_FLOAT_EQ(w.time().scale(), 0.5f);
 }
 
 TEST(FullScreenAds, ReturnOnTheDesktopClosesTheAd) {
@@ -261,12 +260,12 @@ TEST(FullScreenAds, TheCloseButtonTakesATapAndNothingUnderTheAdDoes) {
     w.seconds(1.0);
     ad.show();
     w.frames(2);
-    const auto close = engine::UiSystem::locate(w.world, "TestAdClose");
+    const auto close = engine::UiSystem::locate(w.world(), "TestAdClose");
     ASSERT_TRUE(close);
     EXPECT_TRUE(close->reachable);
     // Every pressable widget on screen is the close button.
     std::vector<engine::PointerTarget> pressable;
-    engine::UiSystem::listPressable(w.world, pressable);
+    engine::UiSystem::listPressable(w.world(), pressable);
     ASSERT_EQ(pressable.size(), 1u);
     // The close button sits in the top-right corner.
     EXPECT_GT(close->centre.x, 1280.f * 0.8f);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ int count(const engine::Image& image, bool (*test)(glm::u8vec4)) {
 }
 
 // A red game screen on a canvas of its own, the test networks, and a hidden window.
-struct Screenshots {
-    engine::World world{{KA_ASSET_DIR, 1}};
+struct Screenshots : engine::test::TestWorld {
     engine::InputSystem* input = nullptr;
     engine::RenderSystem* renderer = nullptr;
     std::unique_ptr<engine::AdNetworks> ads;
@@ -68,25 +67,25 @@ struct Screenshots {
     Screenshots(int width, int height) {
         engine::registerRenderTypes();
         engine::registerUiTypes();
-        input = &world.emplace<engine::InputSystem>();
-        world.emplace<engine::UiSystem>(world);
+        input = &services().emplace<engine::InputSystem>();
+        services().emplace<engine::UiSystem>(world());
         engine::RenderOptions options;
         options.window.hidden = true;
         options.window.vsync = false;
         options.window.width = width;
         options.window.height = height;
         options.keepLastFrame = true;
-        renderer = &engine::installRenderer(world, options);
+        renderer = &engine::installRenderer(world(), options);
         engine::AdSimulationSettings settings;
         settings.primary.defaults.latency = 0.0;  // an answer on the next frame keeps the test short
-        ads = std::make_unique<engine::AdNetworks>(engine::installAdNetworks(world, settings));
-        engine::Object& game = world.createObject("Game");
+        ads = std::make_unique<engine::AdNetworks>(engine::installAdNetworks(world(), settings));
+        engine::Object& game = objects().createObject("Game");
         game.addComponent<engine::UiCanvas>();
-        auto& fill = world.createObject("Fill", &game).addComponent<engine::UiImage>();
+        auto& fill = objects().createObject("Fill", &game).addComponent<engine::UiImage>();
         fill.color = {0.9f, 0.1f, 0.1f, 1.f};
     }
     engine::Image frames(int n) {
-        for (int i = 0; i < n; ++i) world.runFrame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i) runFrame(1.0 / 60.0);
         return renderer->readFrame();
     }
 };
@@ -141,9 +140,9 @@ TEST_F(AdScreenshotTest, BannersLandInTheirCornersAtTheirSize) {
 
 TEST_F(AdScreenshotTest, BannersDrawOverTheGameAndUnderDialogs) {
     Screenshots s(1280, 720);
-    engine::Object& dialog = s.world.createObject("Dialog");
+    engine::Object& dialog = s.objects().createObject("Dialog");
     dialog.addComponent<engine::UiCanvas>().sortOrder = engine::TestAdOverlay::kDialogLayer;
-    engine::Object& card = s.world.createObject("Card", &dialog);
+    engine::Object& card = s.objects().createObject("Card", &dialog);
     auto& rect = card.addComponent<engine::UiRect>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.f, 1.f};
     rect.size = {120.f, 120.f};
@@ -167,7 +166,7 @@ TEST_F(AdScreenshotTest, AnInterstitialCoversTheScreenUntilItsCloseButtonIsTappe
     EXPECT_EQ(count(covered, isGame), 0);
     EXPECT_GT(count(covered, isFace), 100 * 100);  // the labelled card
 
-    const auto close = engine::UiSystem::locate(s.world, "TestAdClose");
+    const auto close = engine::UiSystem::locate(s.world(), "TestAdClose");
     ASSERT_TRUE(close);
     s.input->queue(engine::InputEvent::pointer(engine::InputEvent::Type::PointerDown, 0, close->centre,
                                                engine::InputDevice::Mouse));

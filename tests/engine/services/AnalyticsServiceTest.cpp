@@ -10,11 +10,11 @@
 
 #include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/BackgroundTasks.h"
 #include "engine/services/HttpClient.h"
 #include "tests/engine/services/LocalHttpServer.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace {
 
@@ -36,21 +36,20 @@ std::vector<Json> parsed(const std::vector<std::string>& lines) {
 }
 
 // A world with the analytics service and the task queue, as the runner installs them.
-struct AnalyticsWorld {
-    AnalyticsWorld(const fs::path& data, const std::string& endpoint) : world(engine::WorldConfig{KA_ASSET_DIR, 1}) {
+struct AnalyticsWorld : engine::test::TestWorld {
+    AnalyticsWorld(const fs::path& data, const std::string& endpoint) {
         engine::AnalyticsSettings settings;
         settings.endpoint = endpoint;
         settings.batchSize = 2;  // several batches for a handful of events
         settings.retrySeconds = 1.0;
         settings.uploadIntervalSeconds = 0.0;
         auto queue = std::make_unique<engine::BackgroundTasks>(true);
-        analytics = &world.emplace<engine::AnalyticsService>(*queue, settings, data);
-        tasks = &world.add(std::move(queue));
+        analytics = &services().emplace<engine::AnalyticsService>(*queue, settings, data);
+        tasks = &services().add(std::move(queue));
     }
     void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 4); ++i) world.runFrame(0.25);
+        for (int i = 0; i < static_cast<int>(s * 4); ++i) runFrame(0.25);
     }
-    engine::World world;
     engine::AnalyticsService* analytics = nullptr;
     engine::BackgroundTasks* tasks = nullptr;
 };

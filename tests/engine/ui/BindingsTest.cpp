@@ -44,11 +44,11 @@ const std::string kFixtures = std::string(KA_SOURCE_DIR) + "/tests/engine/ui/fix
 TEST_P(Bindings, AClickCallsTheBoundMethods) {
     ENGINE_REGISTER(TypeRegistry::global(), BindingReceiver);
     UiWorld w;
-    w.world.loadObjectsFromFile(kFixtures + "bindings.json", "bindings.json");
-    const auto at = UiSystem::locate(w.world, GetParam().button);
+    w.loadObjectsFromFile(kFixtures + "bindings.json", "bindings.json");
+    const auto at = UiSystem::locate(w.world(), GetParam().button);
     ASSERT_TRUE(at) << GetParam().button;
     w.tap(1, at->centre);
-    EXPECT_EQ(w.world.findObject("Receiver")->component<BindingReceiver>()->calls, GetParam().calls);
+    EXPECT_EQ(w.objects().findObject("Receiver")->component<BindingReceiver>()->calls, GetParam().calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,11 +64,11 @@ TEST(Bindings, AMethodNobodyHasIsLoggedWithTheButtonsName) {
     ENGINE_REGISTER(TypeRegistry::global(), BindingReceiver);
     LogCapture log;
     UiWorld w;
-    w.world.loadObjectsFromFile(kFixtures + "bindings.json", "bindings.json");
-    w.tap(1, UiSystem::locate(w.world, "Missing")->centre);
+    w.loadObjectsFromFile(kFixtures + "bindings.json", "bindings.json");
+    w.tap(1, UiSystem::locate(w.world(), "Missing")->centre);
     EXPECT_TRUE(log.contains("button 'Missing': no component on 'Receiver' takes 'Nope'"));
     // A button that cannot be used shows it.
-    const auto* locked = w.world.findObject("InLockedGroup");
+    const auto* locked = w.objects().findObject("InLockedGroup");
     EXPECT_EQ(locked->component<UiImage>()->tint(), locked->component<UiButton>()->disabledColor);
 }
 
@@ -76,7 +76,7 @@ TEST(Bindings, AWrongArgumentIsALoadErrorAtItsField) {
     ENGINE_REGISTER(TypeRegistry::global(), BindingReceiver);
     UiWorld w;
     try {
-        w.world.loadObjectsFromFile(kFixtures + "bad_argument.json", "bad_argument.json");
+        w.loadObjectsFromFile(kFixtures + "bad_argument.json", "bad_argument.json");
         FAIL() << "loaded";
     } catch (const LoadError& e) {
         const std::string what = e.what();

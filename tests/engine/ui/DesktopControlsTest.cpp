@@ -234,7 +234,7 @@ TEST(DesktopMenu, TheFocusIsDrawnAndSkipsWhatCannotBeUsed) {
     m.hit(key::Return);
     m.hit(key::Right);
     EXPECT_EQ(m.focused(), "Play");  // the only thing to the right cannot be used
-    const auto& commands = m.world.get<UiDrawList>()->commands();
+    const auto& commands = m.services().get<UiDrawList>()->commands();
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back().vertices.size(), 24u);  // the frame round the focus, drawn last
     m.play.object().setActive(false);

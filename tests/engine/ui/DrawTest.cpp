@@ -42,7 +42,7 @@ TEST(Drawing, HierarchyOrderWithLaterSiblingsAndHigherCanvasesOnTop) {
     hidden.setActive(false);
     w.frame();
 
-    const UiDrawList& list = *w.world.get<UiDrawList>();
+    const UiDrawList& list = *w.services().get<UiDrawList>();
     EXPECT_EQ(drawn(list), (std::vector<std::string>{"back", "panel", "text:Round 1", "icon", "after", "popup"}));
     const UiDrawCommand& text = list.commands()[2];
     EXPECT_FLOAT_EQ(text.fontSize, 45.f);  // 30 units at 1.5 pixels a unit
@@ -53,7 +53,7 @@ TEST(Drawing, HierarchyOrderWithLaterSiblingsAndHigherCanvasesOnTop) {
 
     // A steady UI writes the same list again, frame after frame.
     w.frame();
-    EXPECT_EQ(drawn(*w.world.get<UiDrawList>()).size(), 6u);
+    EXPECT_EQ(drawn(*w.services().get<UiDrawList>()).size(), 6u);
 }
 
 TEST(Drawing, GroupsFadeTheirBranchAndButtonsTintTheirGraphic) {
@@ -66,14 +66,14 @@ TEST(Drawing, GroupsFadeTheirBranchAndButtonsTintTheirGraphic) {
     Object& button = w.button(canvas, "button", {0, 200}, {100, 50});
     button.component<UiButton>()->interactable = false;
     w.frame();
-    const auto& commands = w.world.get<UiDrawList>()->commands();
+    const auto& commands = w.services().get<UiDrawList>()->commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_FLOAT_EQ(commands[0].vertices[0].color.a, 0.4f);
     EXPECT_EQ(commands[1].vertices[0].color, button.component<UiButton>()->disabledColor);
 
     panel.component<UiGroup>()->alpha = 0.f;  // invisible: nothing to draw
     w.frame();
-    EXPECT_EQ(w.world.get<UiDrawList>()->commands().size(), 1u);
+    EXPECT_EQ(w.services().get<UiDrawList>()->commands().size(), 1u);
 }
 
 namespace {

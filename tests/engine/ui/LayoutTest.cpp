@@ -52,7 +52,7 @@ TEST(SafeArea, PullsInOnlyTheSidesThatReachIntoTheInsets) {
     // A button in the bottom left corner of the safe area, and a centred box that no inset touches.
     Object& corner = w.rect(safe, "corner", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {100, 100});
     Object& middle = w.rect(canvas, "middle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
-    w.ui.layoutNow(w.world);
+    w.ui.layoutNow(w.world());
     const UiRect& s = *safe.component<UiRect>();
     EXPECT_EQ(s.pixelMin(), glm::vec2(90.f, 0.f));
     EXPECT_EQ(s.pixelMax(), glm::vec2(2400.f, 1050.f));
@@ -61,12 +61,12 @@ TEST(SafeArea, PullsInOnlyTheSidesThatReachIntoTheInsets) {
     EXPECT_NEAR(c.pixelMax().y, 1050.f - 15.f, 1e-3);
     EXPECT_NEAR(middle.component<UiRect>()->pixelMin().x, 1200.f - 75.f, 1e-3);
     // A script aims at the same place without a layout pass.
-    const auto found = UiSystem::locate(w.world, "corner");
+    const auto found = UiSystem::locate(w.world(), "corner");
     ASSERT_TRUE(found);
     EXPECT_NEAR(found->centre.x, 90.f + 15.f + 75.f, 1e-3);
     // Insets wider than the rectangle leave it empty, not turned inside out.
     w.screen.safeLeft = 3000.f;
-    w.ui.layoutNow(w.world);
+    w.ui.layoutNow(w.world());
     EXPECT_GE(s.pixelMax().x, s.pixelMin().x);
 }
 
@@ -91,12 +91,12 @@ TEST_P(Layout, PlacesTheRectangleAtBothWindowSizes) {
         Object& o = c.name == std::string("stretchInsideParent")
                         ? w.rect(parent, "it", c.anchorMin, c.anchorMax, c.pivot, c.position, c.size)
                         : w.rect(canvas, "it", c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
-        w.ui.layoutNow(w.world);
+        w.ui.layoutNow(w.world());
         const UiRect& r = *o.component<UiRect>();
         const glm::vec4 got(r.pixelMin(), r.pixelMax());
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], expected[i], 1e-3) << window.x << " coordinate " << i;
         // The same rectangle found by name without a layout pass.
-        const auto found = UiSystem::locate(w.world, "it");
+        const auto found = UiSystem::locate(w.world(), "it");
         ASSERT_TRUE(found);
         EXPECT_NEAR(found->centre.x, (expected.x + expected.z) / 2, 1e-3);
         EXPECT_NEAR(found->centre.y, (expected.y + expected.w) / 2, 1e-3);
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Layout, ConversionsBetweenPixelsAndUnits) {
     UiWorld w(2340, 1080);
     Object& knob = w.box(w.canvas(), "knob", {0, 0}, {40, 40});
-    w.ui.layoutNow(w.world);
+    w.ui.layoutNow(w.world());
     auto& r = *knob.component<UiRect>();
     EXPECT_EQ(r.screenToLocal({1170 + 30, 540 - 15}), glm::vec2(20, 10));  // units point up
     EXPECT_EQ(r.localToScreen({20, 10}), glm::vec2(1200, 525));
@@ -140,14 +140,14 @@ TEST(Layout, HiddenObjectsAndInactiveCanvasesAreLeftOut) {
     Object& hidden = w.box(canvas, "hidden", {0, 0}, {10, 10});
     w.box(hidden, "child", {0, 0}, {10, 10});
     hidden.setActive(false);
-    w.ui.layoutNow(w.world);
+    w.ui.layoutNow(w.world());
     std::vector<std::string> names;
     for (const UiNode& n : w.ui.layout().nodes()) names.push_back(n.object->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "shown"}));
-    EXPECT_TRUE(UiSystem::locate(w.world, "shown"));
-    EXPECT_FALSE(UiSystem::locate(w.world, "child"));
+    EXPECT_TRUE(UiSystem::locate(w.world(), "shown"));
+    EXPECT_FALSE(UiSystem::locate(w.world(), "child"));
     canvas.setActive(false);
-    w.ui.layoutNow(w.world);
+    w.ui.layoutNow(w.world());
     EXPECT_TRUE(w.ui.layout().nodes().empty());
-    EXPECT_FALSE(UiSystem::locate(w.world, "shown"));
+    EXPECT_FALSE(UiSystem::locate(w.world(), "shown"));
 }

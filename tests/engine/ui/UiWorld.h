@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiButton.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/engine/support/TestWorld.h"
 
 namespace ui_test {
 
@@ -37,14 +37,13 @@ private:
     }
 };
 
-struct UiWorld {
-    engine::World world{{KA_ASSET_DIR, 1}};
-    engine::Screen& screen = world.emplace<engine::Screen>();
+struct UiWorld : engine::test::TestWorld {
+    engine::Screen& screen = services().emplace<engine::Screen>();
     engine::InputSystem& input = [this]() -> engine::InputSystem& {
         engine::registerUiTypes();
-        return world.emplace<engine::InputSystem>();
+        return services().emplace<engine::InputSystem>();
     }();
-    engine::UiSystem& ui = world.emplace<engine::UiSystem>(world);
+    engine::UiSystem& ui = services().emplace<engine::UiSystem>(world());
 
     explicit UiWorld(int width = 1280, int height = 720) {
         screen.width = width;
@@ -52,13 +51,13 @@ struct UiWorld {
     }
 
     engine::Object& canvas(const std::string& name = "Canvas", int sortOrder = 0) {
-        engine::Object& o = world.createObject(name);
+        engine::Object& o = objects().createObject(name);
         o.addComponent<engine::UiCanvas>().sortOrder = sortOrder;
         return o;
     }
     engine::Object& rect(engine::Object& parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax,
                          glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-        engine::Object& o = world.createObject(name, &parent);
+        engine::Object& o = objects().createObject(name, &parent);
         auto& r = o.addComponent<engine::UiRect>();
         r.anchorMin = anchorMin;
         r.anchorMax = anchorMax;
@@ -78,7 +77,7 @@ struct UiWorld {
         return o;
     }
 
-    void frame() { world.runFrame(1.0 / 60); }
+    void frame() { runFrame(); }
     void pointer(engine::InputEvent::Type type, int id, glm::vec2 at) {
         input.queue(engine::InputEvent::pointer(type, id, at, engine::InputDevice::Touch));
     }
