@@ -9,6 +9,7 @@
 #include "engine/core/JsonTreeReader.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

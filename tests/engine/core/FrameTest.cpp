@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using testing_support::Recorder;

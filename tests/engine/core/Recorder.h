@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/TypeInfo.h"
 
 namespace testing_support {
 

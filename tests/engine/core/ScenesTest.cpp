@@ -5,6 +5,7 @@
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using testing_support::journal;

@@ -3,6 +3,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using testing_support::journal;
