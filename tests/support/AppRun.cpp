@@ -3,6 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include "apps/knockout/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -50,10 +52,19 @@ void AppRun::start() {
     if (setup_.firstFrame) frame();
 }
 
-engine::PreferenceStore& AppRun::prefs() { return *world().get<engine::PreferenceStore>(); }
+engine::WorldObjects& AppRun::objects() { return runtime_->world(); }
+engine::WorldScenes& AppRun::scenes() { return runtime_->world(); }
+engine::Services& AppRun::services() { return runtime_->world(); }
+engine::Time& AppRun::time() { return runtime_->world().time(); }
+engine::Resources& AppRun::resources() { return runtime_->world().resources(); }
+engine::World& AppRun::world() { return runtime_->world(); }
+
+engine::PreferenceStore& AppRun::prefs() { return *services().get<engine::PreferenceStore>(); }
+
+void AppRun::frames(int n) { runtime_->runFrames(n); }
 
 void AppRun::play(const std::string& script) {
-    world().get<engine::InputSystem>()->playScript(engine::InputScript::parse(script, "test.input"));
+    services().get<engine::InputSystem>()->playScript(engine::InputScript::parse(script, "test.input"));
 }
 
 void AppRun::tap(const std::string& name) {

@@ -12,13 +12,21 @@
 #include <vector>
 
 #include "apps/knockout/RunOptions.h"
-#include "apps/knockout/Runtime.h"
-#include "engine/core/World.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "game/ads/Analytics.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace engine {
 class PreferenceStore;
+class World;
+}  // namespace engine
+
+namespace knockout {
+class Runtime;
 }
 
 namespace game_test {
@@ -47,7 +55,14 @@ public:
     void restart(std::string scene);
 
     knockout::Runtime& runtime() { return *runtime_; }
-    engine::World& world() { return runtime_->world(); }
+    // The running world's parts, as GameWorld has them; the whole world only for a test that
+    // hands it to a function taking the world.
+    engine::WorldObjects& objects();
+    engine::WorldScenes& scenes();
+    engine::Services& services();
+    engine::Time& time();
+    engine::Resources& resources();
+    engine::World& world();
     engine::PreferenceStore& prefs();
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -55,16 +70,16 @@ public:
     void play(const std::string& script);
     // A tap on the visible UI object of that name, and the frames until its click is handled.
     void tap(const std::string& name);
-    void frame() { runtime_->runFrames(1); }
-    void frames(int n) { runtime_->runFrames(n); }
+    void frame() { frames(1); }
+    void frames(int n);
     void seconds(double s);
     // Runs frames until `done` holds (true) or `maxSeconds` have passed (false).
     bool until(const std::function<bool()>& done, double maxSeconds);
 
     // The active object of that name.
-    engine::Object* object(std::string_view name) { return world().findObject(name); }
+    engine::Object* object(std::string_view name) { return objects().findObject(name); }
     bool shown(std::string_view name) { return object(name) != nullptr; }
-    bool inScene(std::string_view name) { return world().activeSceneName() == name; }
+    bool inScene(std::string_view name) { return scenes().activeSceneName() == name; }
 
     int eventCount(const std::string& name) const;
     std::vector<game::AnalyticsEvent> events;

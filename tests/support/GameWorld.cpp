@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -48,7 +49,8 @@ GameWorld::GameWorld(const GameWorldBuilder& setup)
     : data_("ka-test-data"),
       frameStep_(setup.frameStep_),
       resetRunState_(setup.resetRunState_),
-      world({assetRootOr(setup.assets_), setup.seed_}) {
+      world_(std::make_unique<engine::World>(engine::WorldConfig{assetRootOr(setup.assets_), setup.seed_})) {
+    engine::World& world = *world_;
     if (setup.types_) setup.types_();
     else game::registerEveryType();
     for (const auto& more : setup.extraTypes_) more();
@@ -72,8 +74,18 @@ GameWorld::~GameWorld() {
     if (resetRunState_) game::resetRunState();
 }
 
+engine::WorldObjects& GameWorld::objects() { return *world_; }
+const engine::WorldObjects& GameWorld::objects() const { return *world_; }
+engine::WorldScenes& GameWorld::scenes() { return *world_; }
+engine::Services& GameWorld::services() { return *world_; }
+engine::Time& GameWorld::time() { return world_->time(); }
+engine::Random& GameWorld::random() { return world_->random(); }
+engine::Resources& GameWorld::resources() { return world_->resources(); }
+
+void GameWorld::frame(double dt) { world_->runFrame(dt); }
+
 void GameWorld::frames(int n, double dt) {
-    for (int i = 0; i < n; ++i) world.runFrame(dt);
+    for (int i = 0; i < n; ++i) frame(dt);
 }
 
 void GameWorld::seconds(double s, double dt) { frames(static_cast<int>(s / dt + 0.5), dt); }
@@ -81,13 +93,13 @@ void GameWorld::seconds(double s, double dt) { frames(static_cast<int>(s / dt + 
 bool GameWorld::until(const std::function<bool()>& done, double maxSeconds, double dt) {
     for (int i = 0; i < static_cast<int>(maxSeconds / dt + 0.5); ++i) {
         if (done()) return true;
-        world.runFrame(dt);
+        frame(dt);
     }
     return done();
 }
 
 engine::Object* GameWorld::object(const std::string& name) const {
-    for (engine::Object* root : world.roots()) {
+    for (engine::Object* root : objects().roots()) {
         if (root->name() == name) return root;
         if (engine::Object* found = findBelow(*root, name)) return found;
     }
@@ -100,7 +112,7 @@ bool GameWorld::shown(const std::string& name) const {
 }
 
 engine::Object& GameWorld::box(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer) {
-    engine::Object& o = world.createObject(name);
+    engine::Object& o = objects().createObject(name);
     o.setLayer(layer);
     o.transform().setPosition(centre);
     o.addComponent<engine::BoxCollider>().size = size;
@@ -109,7 +121,7 @@ engine::Object& GameWorld::box(const std::string& name, glm::vec3 centre, glm::v
 
 engine::Object& GameWorld::spawn(const std::string& templateName, glm::vec3 at, float yawDegrees) {
     engine::Object* o =
-        world.instantiate(templateName, at, glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
+        objects().instantiate(templateName, at, glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
     if (!o) throw std::runtime_error("no template " + templateName);
     return *o;
 }
@@ -137,7 +149,7 @@ void GameWorld::touch(glm::vec2 at) {
 
 glm::vec2 GameWorld::centreOf(const std::string& name) {
     if (!ui) throw std::logic_error("centreOf() needs a world built with ui()");
-    const auto target = engine::UiSystem::locate(world, name);
+    const auto target = engine::UiSystem::locate(*world_, name);
     if (!target) throw std::runtime_error("no UI object \"" + name + "\" shows on screen");
     return target->centre;
 }

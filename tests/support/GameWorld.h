@@ -7,13 +7,18 @@
 // By default it starts and ends with the run-wide state of a new process (resetRunState),
 // so that what one test leaves behind never reaches the next.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"  // tests look up templates and assets
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldObjects.h"
+#include "engine/core/WorldScenes.h"
 #include "game/ads/Analytics.h"
 #include "game/core/InputAction.h"
 #include "tests/support/GameWorldBuilder.h"
@@ -26,6 +31,7 @@ class InputSystem;
 class PhysicsWorld;
 class PreferenceStore;
 class UiSystem;
+class World;
 }  // namespace engine
 
 namespace game_test {
@@ -37,10 +43,22 @@ public:
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
+    // --- the world's parts ---
+    // A test reaches the part of the world it uses; the whole world (and World.h) only where
+    // it needs more than these, such as a function that takes the world itself.
+    engine::WorldObjects& objects();
+    const engine::WorldObjects& objects() const;
+    engine::WorldScenes& scenes();
+    engine::Services& services();
+    engine::Time& time();
+    engine::Random& random();
+    engine::Resources& resources();
+    engine::World& world() { return *world_; }
+
     // --- frames ---
     double frameStep() const { return frameStep_; }
-    void frame() { world.runFrame(frameStep_); }
-    void frame(double dt) { world.runFrame(dt); }
+    void frame() { frame(frameStep_); }
+    void frame(double dt);
     void frames(int n) { frames(n, frameStep_); }
     void frames(int n, double dt);
     // The frames nearest to `s` seconds.
@@ -50,7 +68,7 @@ public:
     // asked before each frame and once more at the end.
     bool until(const std::function<bool()>& done, double maxSeconds = 5.0) { return until(done, maxSeconds, frameStep_); }
     bool until(const std::function<bool()>& done, double maxSeconds, double dt);
-    double now() { return world.time().gameTime(); }
+    double now() { return time().gameTime(); }
 
     // --- finding ---
     // Any object of that name below the world's roots, active or not.
@@ -93,9 +111,9 @@ private:
     ScratchFolder data_;
     double frameStep_;
     bool resetRunState_;
+    std::unique_ptr<engine::World> world_;
 
 public:
-    engine::World world;
     // The systems asked for; null when not.
     engine::PreferenceStore* prefs = nullptr;
     engine::InputSystem* input = nullptr;

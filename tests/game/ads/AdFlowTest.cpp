@@ -16,12 +16,12 @@
 namespace {
 
 struct AdsRun : match_test::MatchWorld {
-    engine::AdNetworks ads = engine::installAdNetworks(world);
+    engine::AdNetworks ads = engine::installAdNetworks(world());
     game::AdsScript* script = nullptr;
 
     AdsRun() {
         prefs->setString(game::prefkeys::ShowAdAfterLevel, "2");
-        engine::Object& manager = world.createObject("AdsManager");
+        engine::Object& manager = objects().createObject("AdsManager");
         manager.addComponent<game::FallbackAdLoad>();
         script = &manager.addComponent<game::AdsScript>();
         script->cancelCalls("LoadScene");  // this run opens its scenes itself
@@ -35,7 +35,7 @@ struct AdsRun : match_test::MatchWorld {
 
     // Starts the loaded fight from its mission dialog and wins it.
     void winTheFight() {
-        world.loadSceneNow("Game_myown");
+        scenes().loadSceneNow("Game_myown");
         adoptInterface();
         frame();
         seconds(1.0);
@@ -50,7 +50,7 @@ struct AdsRun : match_test::MatchWorld {
 
 TEST(AdFlow, TheResultScreenAdComesOnTheSecondResultClosesAndNextWorks) {
     AdsRun run;
-    run.world.loadSceneNow("Main_Menu_myown");
+    run.scenes().loadSceneNow("Main_Menu_myown");
     run.seconds(1.0);
     EXPECT_TRUE(run.ads.overlay.bannerShown(engine::PrimaryAdNetwork::kOverlayNetwork, engine::BannerAnchor::TopLeft,
                                             engine::BannerSize::FullBanner))
@@ -62,23 +62,23 @@ TEST(AdFlow, TheResultScreenAdComesOnTheSecondResultClosesAndNextWorks) {
     EXPECT_FALSE(run.shown("LoadingPanel"));
     run.play("+1 click 100 on NextButton\n");
     run.frames(3);
-    EXPECT_EQ(run.world.activeSceneName(), "LevelSelection");
+    EXPECT_EQ(run.scenes().activeSceneName(), "LevelSelection");
 
     run.winTheFight();
     ASSERT_TRUE(run.until([&] { return run.fullScreen(); }, 3.0)) << "the second result brings the ad";
     EXPECT_EQ(run.ads.overlay.fullScreenObject()->findDescendant("Card/Placement")->component<engine::UiText>()->text,
               "inter");
     EXPECT_TRUE(run.shown("LoadingPanel"));
-    EXPECT_EQ(run.world.time().scale(), 0.f);
+    EXPECT_EQ(run.time().scale(), 0.f);
     run.seconds(run.ads.overlay.countdown() + 0.2);
     run.play("+1 click 100 on TestAdClose\n");
     run.frames(3);
     EXPECT_FALSE(run.fullScreen());
-    EXPECT_GT(run.world.time().scale(), 0.f) << "the ad left the result screen frozen";
+    EXPECT_GT(run.time().scale(), 0.f) << "the ad left the result screen frozen";
     ASSERT_TRUE(run.until([&] { return !run.shown("LoadingPanel"); }, 6.0));
     run.play("+1 click 100 on NextButton\n");
     run.frames(3);
-    EXPECT_EQ(run.world.activeSceneName(), "LevelSelection");
+    EXPECT_EQ(run.scenes().activeSceneName(), "LevelSelection");
     EXPECT_EQ(run.prefs->getInt(game::prefkeys::LevelNumber), 2);
 }
 
@@ -90,29 +90,29 @@ namespace {
 // gives it back the settings' time scale.
 TEST(AdFlow, AnAdRestoresTheTimeScaleItFound) {
     AdsRun run;
-    run.world.loadSceneNow("Game_myown");
+    run.scenes().loadSceneNow("Game_myown");
     run.adoptInterface();
     run.seconds(1.0);
-    ASSERT_EQ(run.world.time().scale(), 0.f);
+    ASSERT_EQ(run.time().scale(), 0.f);
     game::AdsFacade::showAd("");
     ASSERT_TRUE(run.fullScreen());
     run.ads.overlay.close();
     run.seconds(1.0);
-    EXPECT_EQ(run.world.time().scale(), 0.f) << "the ad unfroze the mission dialog";
+    EXPECT_EQ(run.time().scale(), 0.f) << "the ad unfroze the mission dialog";
     EXPECT_TRUE(run.shown("Dialog"));
 
     run.play("+1 click 100 on StartButton\n");
     run.seconds(2.0);
-    const auto settings = game::GameSettings::load(run.world);
+    const auto settings = game::GameSettings::load(run.world());
     ASSERT_NE(settings, nullptr);
-    ASSERT_FLOAT_EQ(run.world.time().scale(), settings->timeScale);
+    ASSERT_FLOAT_EQ(run.time().scale(), settings->timeScale);
     game::AdsFacade::showAd("");
     ASSERT_TRUE(run.fullScreen());
-    EXPECT_EQ(run.world.time().scale(), 0.f);
+    EXPECT_EQ(run.time().scale(), 0.f);
     run.seconds(1.0);
     run.ads.overlay.close();
     run.frames(2);
-    EXPECT_FLOAT_EQ(run.world.time().scale(), settings->timeScale);
+    EXPECT_FLOAT_EQ(run.time().scale(), settings->timeScale);
 }
 
 }  // namespace

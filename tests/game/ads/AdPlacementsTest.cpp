@@ -11,7 +11,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/AdNetworks.h"
 #include "engine/services/PlacementAdNetwork.h"
@@ -61,9 +60,9 @@ struct AdsWorld : game_test::GameWorld {
 
     explicit AdsWorld(const engine::AdSimulationSettings& settings = {}, bool withOrchestrator = true)
         : GameWorld(game_test::GameWorldBuilder().onlyTypes(game::registerAdsTypes).screen().input().ui()),
-          ads(engine::installAdNetworks(world, settings)) {
+          ads(engine::installAdNetworks(world(), settings)) {
         if (!withOrchestrator) return;
-        engine::Object& manager = world.createObject("AdsManager");
+        engine::Object& manager = objects().createObject("AdsManager");
         fallback = &manager.addComponent<game::FallbackAdLoad>();
         script = &manager.addComponent<AdsScript>();
         script->cancelCalls("LoadScene");  // the test stays in its own world
@@ -223,17 +222,17 @@ TEST(FallbackAdLoad, TheChainWalksOnFailuresAndAShownAdRestoresTheScaleItFound) 
     w.watchAndClose();
     for (const float found : {0.f, 0.8f}) {
         w.log.clear();
-        w.world.time().setScale(found);  // the mission dialog froze the game, or a fight runs
+        w.time().setScale(found);  // the mission dialog froze the game, or a fight runs
         w.script->Show_Interstitial();
         w.seconds(2.0);
         EXPECT_EQ(w.onScreen(), "Second inter_3");
-        EXPECT_EQ(w.world.time().scale(), 0.f);
+        EXPECT_EQ(w.time().scale(), 0.f);
         for (const char* line : {"inter1", "inter2", "inter3"}) EXPECT_EQ(w.log.count(line), 1) << line;
         EXPECT_TRUE(w.log.containsPart("Error showing Ad Unit inter_1: NO_FILL - "));
         EXPECT_TRUE(w.log.containsPart("Error showing Ad Unit inter_2: INTERNAL_ERROR - "));
         EXPECT_FALSE(w.log.containsPart("Error showing Ad Unit inter_3"));
         w.watchAndClose();
-        EXPECT_FLOAT_EQ(w.world.time().scale(), found);
+        EXPECT_FLOAT_EQ(w.time().scale(), found);
         EXPECT_TRUE(w.log.contains("Show complete: inter_3 COMPLETED"));
         EXPECT_TRUE(w.ads.second.bannerShown());  // the network's banner comes up after every ad
     }
@@ -243,13 +242,13 @@ TEST(FallbackAdLoad, ABrokenShowNeverLeavesTheGameFrozen) {
     AdsWorld w(settingsFrom(R"({ "ads": { "second": { "placements": {
         "inter_1": { "showFailure": "video player error", "showFailsAfter": 0.5 } } } } })"));
     w.setIds("", "");
-    w.world.time().setScale(1.f);
+    w.time().setScale(1.f);
     w.script->Show_Interstitial();
     w.seconds(1.0);  // initialised, loaded and on screen
-    EXPECT_EQ(w.world.time().scale(), 0.f);
+    EXPECT_EQ(w.time().scale(), 0.f);
     w.seconds(1.0);
     EXPECT_FALSE(w.ads.overlay.fullScreenShowing());
-    EXPECT_EQ(w.world.time().scale(), 1.f);
+    EXPECT_EQ(w.time().scale(), 1.f);
     EXPECT_TRUE(w.log.containsPart("Show failed for inter_1: VIDEO_PLAYER_ERROR"));
 }
 
@@ -315,7 +314,7 @@ TEST(FallbackAdLoad, RequestsBeforeInitialisationLoadTheFirstPlacementTwice) {
     EXPECT_EQ(w.log.count("Ad Loaded: inter_1"), 2);
     w.watchAndClose();
     w.seconds(0.5);  // the second load found the screen taken; its show failed and restored nothing wrong
-    EXPECT_EQ(w.world.time().scale(), 1.f);
+    EXPECT_EQ(w.time().scale(), 1.f);
 }
 
 TEST(AdsFacade, ForwardsEveryOperationAndDoesNothingWithoutAnOrchestrator) {
@@ -386,7 +385,7 @@ TEST(AdTriggers, PanelsRequestAndHideAdsAsTheyOpenAndClose) {
     AdsWorld w;
     w.script->LoadAllAds();
     w.seconds(1.0);
-    engine::Object& panel = w.world.createObject("LoadingPanel");
+    engine::Object& panel = w.objects().createObject("LoadingPanel");
     panel.setActive(false);
     panel.addComponent<game::large_Banner_Right>();
     panel.addComponent<game::BannerHideCall>();
@@ -420,9 +419,9 @@ TEST(AdTriggers, PanelsRequestAndHideAdsAsTheyOpenAndClose) {
 
 TEST(AdTriggers, MiniAdCloseButtonFollowsTheSprite) {
     AdsWorld w({}, false);
-    engine::Object& panel = w.world.createObject("MiniAdPanel");
-    engine::Object& close = w.world.createObject("Close", &panel);
-    engine::Object& ad = w.world.createObject("MiniAd", &panel);
+    engine::Object& panel = w.objects().createObject("MiniAdPanel");
+    engine::Object& close = w.objects().createObject("Close", &panel);
+    engine::Object& ad = w.objects().createObject("MiniAd", &panel);
     auto& image = ad.addComponent<engine::UiImage>();
     auto& mini = ad.addComponent<game::MiniAd_Hide>();
     mini.closebtn = close.ref();
@@ -443,7 +442,7 @@ TEST(AdTriggers, MiniAdCloseButtonFollowsTheSprite) {
 TEST(AdTriggers, NativeAdRingFillsOverItsTimeStopsWhenFrozenAndSurvivesAZeroTime) {
     for (const float duration : {4.f, 0.f, -1.f}) {
         AdsWorld w({}, false);
-        engine::Object& ring = w.world.createObject("Ring");
+        engine::Object& ring = w.objects().createObject("Ring");
         auto& image = ring.addComponent<engine::UiImage>();
         auto& timer = ring.addComponent<game::Healthbar_NativeAd_AG>();
         timer.circularSilder = &image;
@@ -452,10 +451,10 @@ TEST(AdTriggers, NativeAdRingFillsOverItsTimeStopsWhenFrozenAndSurvivesAZeroTime
         const float afterTwo = image.fillAmount;
         EXPECT_FALSE(std::isnan(afterTwo));
         EXPECT_NEAR(afterTwo, duration > 0.f ? 0.5f : 1.f, 0.02f) << duration;
-        w.world.time().setScale(0.f);
+        w.time().setScale(0.f);
         w.seconds(1.0);
         EXPECT_FLOAT_EQ(image.fillAmount, afterTwo);
-        w.world.time().setScale(1.f);
+        w.time().setScale(1.f);
         w.seconds(3.0);
         EXPECT_FLOAT_EQ(image.fillAmount, 1.f);
     }

@@ -11,7 +11,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
@@ -137,7 +136,7 @@ protected:
     void run(int frames, const std::function<glm::vec3(int)>& move = {}) {
         for (int i = 0; i < frames; ++i) {
             if (move) model->transform().translate(move(i));
-            world.runFrame(kFrame);
+            game.frame(kFrame);
             checkOutsideBody();
         }
     }
@@ -194,7 +193,6 @@ protected:
     float hemBehind() const { return glm::dot(hemMiddle() - chest->transform().position(), -model->transform().forward()); }
 
     game_test::GameWorld game{game_test::GameWorldBuilder().physics().animation()};
-    engine::World& world = game.world;
     engine::Object* model = nullptr;
     engine::Object* chest = nullptr;
     engine::Animator* animator = nullptr;
@@ -269,7 +267,7 @@ TEST_F(CapedModel, ItsFramesAllocateNothingAndMoveTheDrawnSheet) {
     int allocations = 0;
     {
         AllocationCounter counter;
-        for (int i = 0; i < 120; ++i) world.runFrame(kFrame);
+        for (int i = 0; i < 120; ++i) game.frame(kFrame);
         allocations = counter.count();
     }
     EXPECT_EQ(allocations, 0);
@@ -280,8 +278,7 @@ TEST_F(CapedModel, ItsFramesAllocateNothingAndMoveTheDrawnSheet) {
 // The level list repaints a cape as it repaints the fighter's parts.
 TEST(CapeCloth, ALevelsPartColoursRepaintTheCape) {
     game_test::GameWorld game;
-    engine::World& world = game.world;
-    const auto& catalog = game::FighterCatalog::of(world);
+    const auto& catalog = game::FighterCatalog::of(game.world());
     const Json levels = Json::parse(fighters_test::FighterAssets::shipped("levels.json"), nullptr, true, true);
     for (int level = 0; level < static_cast<int>(levels["levels"].size()); ++level) {
         const Json& entry = levels["levels"][static_cast<std::size_t>(level)];
@@ -292,8 +289,8 @@ TEST(CapeCloth, ALevelsPartColoursRepaintTheCape) {
         const std::string own = fighter["cape"]["colour"];
         if (!entry["partColours"].contains(own)) continue;
         SCOPED_TRACE("level " + std::to_string(level));
-        engine::Object* model = world.instantiate("FighterModel_Level" + std::to_string(level), glm::vec3(0.f),
-                                                  glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::Object* model = game.objects().instantiate("FighterModel_Level" + std::to_string(level),
+                                                           glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
         ASSERT_NE(model, nullptr);
         engine::Object* capeObject = model->findChild("Cape");
         ASSERT_NE(capeObject, nullptr);
@@ -330,8 +327,7 @@ TEST(CapeCloth, ABadCapeIsOneErrorNamingTheFileAndTheField) {
         assets.write("Intruder", file.dump());
         engine::LogCapture log;
         game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
-        engine::World& world = game.world;
-        const auto& catalog = game::FighterCatalog::of(world);
+        const auto& catalog = game::FighterCatalog::of(game.world());
         ASSERT_EQ(catalog.errors().size(), 1u);
         const std::string& error = catalog.errors().front();
         EXPECT_NE(error.find("fighters/Intruder/fighter.json"), std::string::npos) << error;

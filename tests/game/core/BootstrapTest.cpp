@@ -3,7 +3,6 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/LevelInit_SH12.h"
@@ -48,7 +47,7 @@ void registerBootstrapTypes() {
 struct BootstrapTest : ::testing::Test {
     // Builds the bootstrap with its fields set before it is created, as a scene file would.
     LevelInit_SH12& bootstrap(const std::function<void(LevelInit_SH12&)>& configure) {
-        Object& o = world.createObject("LevelInit");
+        Object& o = game.objects().createObject("LevelInit");
         o.setActive(false);
         auto& init = o.addComponent<LevelInit_SH12>();
         configure(init);
@@ -58,7 +57,6 @@ struct BootstrapTest : ::testing::Test {
     void runSeconds(double s) { game.seconds(s); }
 
     game_test::GameWorld game{game_test::GameWorldBuilder().assets(kAssets).onlyTypes(registerBootstrapTypes)};
-    World& world = game.world;
 };
 }  // namespace
 
@@ -66,13 +64,13 @@ TEST_F(BootstrapTest, AppliesSettingsCreatesManagersAndStartsMusicOnScaledTime) 
     auto& init = bootstrap([](LevelInit_SH12& i) {
         i.createAudioPlayer = i.createInputManager = i.createUI = i.createGameCamera = true;
     });
-    EXPECT_FLOAT_EQ(world.time().scale(), 0.5f);
-    EXPECT_EQ(world.time().targetFrameRate(), 30);
+    EXPECT_FLOAT_EQ(game.time().scale(), 0.5f);
+    EXPECT_EQ(game.time().targetFrameRate(), 30);
     ASSERT_TRUE(init.settings);
-    EXPECT_EQ(world.findAll<FakeAudioPlayer>().size(), 1u);
-    EXPECT_EQ(world.findAll<FakeInput>().size(), 1u);
-    EXPECT_EQ(world.findAll<FakeScreens>().size(), 1u);
-    EXPECT_EQ(world.findAll<FakeCamera>().size(), 1u);
+    EXPECT_EQ(game.objects().findAll<FakeAudioPlayer>().size(), 1u);
+    EXPECT_EQ(game.objects().findAll<FakeInput>().size(), 1u);
+    EXPECT_EQ(game.objects().findAll<FakeScreens>().size(), 1u);
+    EXPECT_EQ(game.objects().findAll<FakeCamera>().size(), 1u);
     ASSERT_TRUE(init.audioplayer);
     auto* player = init.audioplayer->component<FakeAudioPlayer>();
     runSeconds(1.5);  // 0.75 s of game time at half speed
@@ -82,11 +80,11 @@ TEST_F(BootstrapTest, AppliesSettingsCreatesManagersAndStartsMusicOnScaledTime) 
 }
 
 TEST_F(BootstrapTest, ManagersAlreadyPresentAreNotCreatedTwiceAndGetNoMusic) {
-    auto& existing = world.createObject("ExistingAudio").addComponent<FakeAudioPlayer>();
-    world.createObject("ExistingScreens").addComponent<FakeScreens>();
+    auto& existing = game.objects().createObject("ExistingAudio").addComponent<FakeAudioPlayer>();
+    game.objects().createObject("ExistingScreens").addComponent<FakeScreens>();
     auto& init = bootstrap([](LevelInit_SH12& i) { i.createAudioPlayer = i.createUI = true; });
-    EXPECT_EQ(world.findAll<FakeAudioPlayer>().size(), 1u);
-    EXPECT_EQ(world.findAll<FakeScreens>().size(), 1u);
+    EXPECT_EQ(game.objects().findAll<FakeAudioPlayer>().size(), 1u);
+    EXPECT_EQ(game.objects().findAll<FakeScreens>().size(), 1u);
     EXPECT_FALSE(init.audioplayer);
     runSeconds(3);
     EXPECT_TRUE(existing.played.empty()) << "the bootstrap only plays music on a player it created";
@@ -95,7 +93,7 @@ TEST_F(BootstrapTest, ManagersAlreadyPresentAreNotCreatedTwiceAndGetNoMusic) {
 TEST_F(BootstrapTest, NoMusicScheduledWithoutTheAudioPlayerFlag) {
     auto& init = bootstrap([](LevelInit_SH12& i) { i.playMusic = true; });
     EXPECT_FALSE(init.isCallPending("PlayMusic"));
-    EXPECT_TRUE(world.findAll<FakeAudioPlayer>().empty());
+    EXPECT_TRUE(game.objects().findAll<FakeAudioPlayer>().empty());
 }
 
 TEST_F(BootstrapTest, ShowsTheStartScreenThroughTheScreenManager) {
@@ -104,36 +102,36 @@ TEST_F(BootstrapTest, ShowsTheStartScreenThroughTheScreenManager) {
         i.createUI = true;
         i.showMenuAtStart = "TouchScreenControls";
     });
-    auto screens = world.findAll<FakeScreens>();
+    auto screens = game.objects().findAll<FakeScreens>();
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0]->shown, (std::vector<std::string>{"TouchScreenControls"}));
     EXPECT_TRUE(log.contains("levelini"));
 }
 
 TEST_F(BootstrapTest, MissingOrMistypedSettingsLeaveTimeAlone) {
-    // A second world, of assets without settings, beside the fixture's.
+    // A second game.world(), of assets without settings, beside the fixture's.
     game_test::GameWorld bare(game_test::GameWorldBuilder()
                                   .assets(std::string(KA_TEST_FIXTURES) + "/core/assets")
                                   .onlyTypes(registerBootstrapTypes)
                                   .keepRunState());
-    bare.world.time().setScale(0.25f);
-    Object& o = bare.world.createObject("LevelInit");
+    bare.time().setScale(0.25f);
+    Object& o = bare.objects().createObject("LevelInit");
     auto& init = o.addComponent<LevelInit_SH12>();
     EXPECT_FALSE(init.settings);
-    EXPECT_FLOAT_EQ(bare.world.time().scale(), 0.25f);
+    EXPECT_FLOAT_EQ(bare.time().scale(), 0.25f);
     LogCapture log;
-    EXPECT_FALSE(world.resources().findData<game::GameSettings>("NotSettings"));
+    EXPECT_FALSE(game.resources().findData<game::GameSettings>("NotSettings"));
     EXPECT_TRUE(log.containsPart("is of type 'SomethingElse'"));
 }
 
 TEST_F(BootstrapTest, ChoiceBeatsDefaultTemplate) {
-    GlobalPlayerData::Player1Prefab.asset = world.resources().findTemplate("FighterB");
+    GlobalPlayerData::Player1Prefab.asset = game.resources().findTemplate("FighterB");
     LogCapture log;
-    Object& spawnObject = world.createObject("PlayerSpawnPoint");
+    Object& spawnObject = game.objects().createObject("PlayerSpawnPoint");
     spawnObject.setActive(false);
     spawnObject.transform().setPosition({3, 0, 1});
     auto& spawn = spawnObject.addComponent<PlayerSpawn_sh12>();
-    spawn.defaultPlayerPrefab.asset = world.resources().findTemplate("FighterA");
+    spawn.defaultPlayerPrefab.asset = game.resources().findTemplate("FighterA");
     spawnObject.setActive(true);
     ASSERT_TRUE(spawn.player);
     EXPECT_EQ(spawn.player->name(), "FighterB(Clone)");
@@ -143,34 +141,34 @@ TEST_F(BootstrapTest, ChoiceBeatsDefaultTemplate) {
 }
 
 TEST_F(BootstrapTest, DefaultTemplateKeepsItsRotationAndNoneLogs) {
-    Object& a = world.createObject("PlayerSpawnPoint");
+    Object& a = game.objects().createObject("PlayerSpawnPoint");
     a.setActive(false);
     auto& spawn = a.addComponent<PlayerSpawn_sh12>();
-    spawn.defaultPlayerPrefab.asset = world.resources().findTemplate("FighterA");
+    spawn.defaultPlayerPrefab.asset = game.resources().findTemplate("FighterA");
     a.setActive(true);
     ASSERT_TRUE(spawn.player);
     EXPECT_NEAR(spawn.player->transform().forward().x, -1.f, 1e-5f);
 
     LogCapture log;
-    auto& empty = world.createObject("Other").addComponent<PlayerSpawn_sh12>();
+    auto& empty = game.objects().createObject("Other").addComponent<PlayerSpawn_sh12>();
     EXPECT_FALSE(empty.player);
     EXPECT_TRUE(log.contains("Please assign a default player prefab in the  playerSpawnPoint"));
 }
 
 TEST_F(BootstrapTest, SwapLeavesOldFighterDeactivatedWhereTheNewOneStands) {
-    auto& camera = world.createObject("GameCamera").addComponent<FakeCamera>();
-    Object& marker = world.createObject("marker");
-    Object& spawnObject = world.createObject("PlayerSpawnPoint");
+    auto& camera = game.objects().createObject("GameCamera").addComponent<FakeCamera>();
+    Object& marker = game.objects().createObject("marker");
+    Object& spawnObject = game.objects().createObject("PlayerSpawnPoint");
     spawnObject.setActive(false);
     auto& spawn = spawnObject.addComponent<PlayerSpawn_sh12>();
-    spawn.defaultPlayerPrefab.asset = world.resources().findTemplate("FighterA");
+    spawn.defaultPlayerPrefab.asset = game.resources().findTemplate("FighterA");
     spawn.plyrPosition = marker.ref();
     spawnObject.setActive(true);
     ObjectRef old = spawn.player;
     old->transform().setPosition({-2, 0, 0.5f});
 
     TemplateRef next;
-    next.asset = world.resources().findTemplate("FighterB");
+    next.asset = game.resources().findTemplate("FighterB");
     spawn.loadNewPlayer(next);
     ASSERT_TRUE(old);
     EXPECT_FALSE(old->activeSelf());

@@ -3,7 +3,6 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/Health_agwrhone.h"
 #include "tests/support/GameWorld.h"
@@ -38,7 +37,7 @@ struct HealthTest : ::testing::Test {
     void TearDown() override { Health_agwrhone::onHealthChange.unsubscribe(token); }
 
     Health_agwrhone& fighter(const std::string& name, int maxHp) {
-        Object& o = world.createObject(name);
+        Object& o = game.objects().createObject(name);
         o.addComponent<DeathCounter>();
         auto& h = o.addComponent<Health_agwrhone>();
         h.MaxHp = h.CurrentHp = maxHp;
@@ -46,7 +45,6 @@ struct HealthTest : ::testing::Test {
     }
 
     game_test::GameWorld game{game_test::GameWorldBuilder().onlyTypes(registerHealthTestTypes)};
-    World& world = game.world;
     std::vector<Change> changes;
     Health_agwrhone::OnHealthChange::Token token = 0;
 };
@@ -54,8 +52,8 @@ struct HealthTest : ::testing::Test {
 
 TEST_F(HealthTest, StartReportsTheInitialValueOnce) {
     fighter("a", 20);
-    world.runFrame(1.0 / 60);
-    world.runFrame(1.0 / 60);
+    game.frame(1.0 / 60);
+    game.frame(1.0 / 60);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_FLOAT_EQ(changes[0].percentage, 1.f);
 }
@@ -119,7 +117,7 @@ TEST_F(HealthTest, EachFighterReportsItsOwnObject) {
 TEST_F(HealthTest, NoMaxHpReportsEmptyInsteadOfNaN) {
     LogCapture log;
     auto& h = fighter("broken", 0);
-    world.runFrame(1.0 / 60);
+    game.frame(1.0 / 60);
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back().percentage, 0.f);
     EXPECT_TRUE(log.containsPart("MaxHp of 0"));

@@ -53,10 +53,10 @@ Shots takeShots(std::uint64_t seed) {
 // camera at the first shot.
 struct Twin {
     Twin(std::uint64_t seed, int width, int height, int frames = 1) : m(seed) {
-        engine::Screen& screen = *m.world.get<engine::Screen>();
+        engine::Screen& screen = *m.services().get<engine::Screen>();
         screen.width = width;
         screen.height = height;
-        m.world.loadSceneNow("Game_myown");
+        m.scenes().loadSceneNow("Game_myown");
         m.play(kScript);
         m.frames(frames);
     }
@@ -65,7 +65,7 @@ struct Twin {
             if (m.shown(name)) return name;
         return {};
     }
-    glm::vec3 onScreen(const glm::vec3& world) { return engine::Camera::main(m.world)->worldToScreen(world); }
+    glm::vec3 onScreen(const glm::vec3& world) { return engine::Camera::main(m.world())->worldToScreen(world); }
     mutable match_test::MatchWorld m;
 };
 

@@ -36,7 +36,7 @@ namespace {
 
 TEST(Crowd, StepsThroughTheEightFramesOfTheSheetEveryTenthOfASecond) {
     DecorWorld d;
-    engine::Object& member = d.world.createObject("Member");
+    engine::Object& member = d.objects().createObject("Member");
     auto& board = member.addComponent<engine::Billboard>();
     auto& crowd = member.addComponent<game::AnimateCrowd_agwrhone>();
     d.frames(1);
@@ -59,7 +59,7 @@ TEST(Crowd, MembersStartedTogetherBeginAtTheirOwnMoments) {
     DecorWorld d;
     std::vector<game::AnimateCrowd_agwrhone*> crowd;
     for (int i = 0; i < 12; ++i) {
-        engine::Object& member = d.world.createObject("Member");
+        engine::Object& member = d.objects().createObject("Member");
         member.addComponent<engine::Billboard>();
         crowd.push_back(&member.addComponent<game::AnimateCrowd_agwrhone>());
     }
@@ -81,7 +81,7 @@ TEST(Crowd, MembersStartedTogetherBeginAtTheirOwnMoments) {
 
 TEST(Crowd, AQuadWithATexturedMaterialMovesItsTextureOffset) {
     DecorWorld d;
-    engine::Object& member = d.world.createObject("Member");
+    engine::Object& member = d.objects().createObject("Member");
     auto& mesh = member.addComponent<engine::MeshRenderer>();
     member.addComponent<game::AnimateCrowd_agwrhone>().step = 3;
     d.frames(1);
@@ -94,11 +94,11 @@ TEST(Crowd, AQuadWithATexturedMaterialMovesItsTextureOffset) {
 // Four dressings (or `count`), inactive, under one chooser; returns which ones ended active.
 std::vector<int> dress(std::uint64_t seed, int count, int missing = -1) {
     DecorWorld d(seed);
-    engine::Object& chooser = d.world.createObject("Dressings");
+    engine::Object& chooser = d.objects().createObject("Dressings");
     auto& env = chooser.addComponent<game::EnvRandom_EG12>();
     std::vector<engine::Object*> dressings;
     for (int i = 0; i < count; ++i) {
-        engine::Object& o = d.world.createObject("Dressing" + std::to_string(i), &chooser);
+        engine::Object& o = d.objects().createObject("Dressing" + std::to_string(i), &chooser);
         o.setActive(false);
         dressings.push_back(&o);
         env.a.push_back(i == missing ? engine::ObjectRef() : o.ref());
@@ -140,16 +140,16 @@ TEST(Dressing, FewerThanFourPicksAmongThoseThereAre) {
 
 TEST(LightSwitch, EachPlayerEntryAnywhereFlipsTheSharedFlag) {
     DecorWorld d;
-    engine::Object& lamp = d.world.createObject("Lamp");
+    engine::Object& lamp = d.objects().createObject("Lamp");
     lamp.setActive(false);
-    auto& east = d.world.createObject("East").addComponent<game::lightEnabler>();
-    auto& west = d.world.createObject("West").addComponent<game::lightEnabler>();
+    auto& east = d.objects().createObject("East").addComponent<game::lightEnabler>();
+    auto& west = d.objects().createObject("West").addComponent<game::lightEnabler>();
     east.light = lamp.ref();
     west.light = lamp.ref();
-    engine::Object& player = d.world.createObject("Player");
+    engine::Object& player = d.objects().createObject("Player");
     player.setTag("Player");
     auto& body = player.addComponent<engine::SphereCollider>();
-    engine::Object& crate = d.world.createObject("Crate");
+    engine::Object& crate = d.objects().createObject("Crate");
     auto& box = crate.addComponent<engine::BoxCollider>();
 
     struct Entry {
@@ -177,11 +177,11 @@ TEST(LightSwitch, AReloadedSceneStartsWithItsLampsOff) {
         SCOPED_TRACE(load);
         // The flag is left to the switches: only the first scene's going may put it back.
         DecorWorld d(DecorWorld::setup().keepRunState());
-        engine::Object& lamp = d.world.createObject("Lamp");
+        engine::Object& lamp = d.objects().createObject("Lamp");
         lamp.setActive(false);
-        auto& gate = d.world.createObject("Gate").addComponent<game::lightEnabler>();
+        auto& gate = d.objects().createObject("Gate").addComponent<game::lightEnabler>();
         gate.light = lamp.ref();
-        engine::Object& player = d.world.createObject("Player");
+        engine::Object& player = d.objects().createObject("Player");
         player.setTag("Player");
         gate.onTriggerEnter(player.addComponent<engine::SphereCollider>());
         EXPECT_TRUE(lamp.activeSelf()) << "the first entry turns the lamp on, also after a reload with it on";
@@ -190,15 +190,15 @@ TEST(LightSwitch, AReloadedSceneStartsWithItsLampsOff) {
 
 TEST(LightSwitch, WalkingThroughTheTriggerSwitchesTheLamp) {
     DecorWorld d;
-    engine::Object& lamp = d.world.createObject("Lamp");
+    engine::Object& lamp = d.objects().createObject("Lamp");
     lamp.setActive(false);
-    engine::Object& gate = d.world.createObject("Gate");
+    engine::Object& gate = d.objects().createObject("Gate");
     gate.transform().setPosition({3.f, 0.f, 0.f});
     auto& trigger = gate.addComponent<engine::BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = {0.5f, 2.f, 2.f};
     gate.addComponent<game::lightEnabler>().light = lamp.ref();
-    engine::Object& player = d.world.createObject("Player");
+    engine::Object& player = d.objects().createObject("Player");
     player.setTag("Player");
     player.addComponent<engine::SphereCollider>().radius = 0.3f;
     for (int i = 0; i < 60; ++i) {
@@ -231,15 +231,15 @@ TEST(Spinner, FillsOnceEveryTimeSecondsAndLeavesAFrozenGameFrozen) {
     for (const SpinnerCase& c : cases) {
         SCOPED_TRACE(c.what);
         DecorWorld d;
-        d.world.time().setScale(c.scaleBefore);
-        engine::Object& panel = d.world.createObject("Spinner");
+        d.time().setScale(c.scaleBefore);
+        engine::Object& panel = d.objects().createObject("Spinner");
         auto& image = panel.addComponent<engine::UiImage>();
         image.fillAmount = 0.7f;
         auto& spinner = panel.addComponent<game::SpinnerScript>();
         spinner.circularSilder = &image;
         spinner.time = c.time;
         d.frames(1);
-        EXPECT_EQ(d.world.time().scale(), c.scaleAfter);
+        EXPECT_EQ(d.time().scale(), c.scaleAfter);
         const float start = image.fillAmount;
         EXPECT_LT(start, 0.02f) << "empty at start";
         d.seconds(c.after);
@@ -252,18 +252,18 @@ TEST(Spinner, FillsOnceEveryTimeSecondsAndLeavesAFrozenGameFrozen) {
 
 TEST(SeeThrough, TheWallGoesWhileSomethingTaggedRingStandsBehindIt) {
     DecorWorld d;
-    engine::Object& wall = d.world.createObject("Wall");
+    engine::Object& wall = d.objects().createObject("Wall");
     auto& looks = wall.addComponent<engine::MeshRenderer>();
     auto& ani = wall.addComponent<engine::Animator>();
     ani.setController("SeeThroughWall");
-    engine::Object& behind = d.world.createObject("Behind");
+    engine::Object& behind = d.objects().createObject("Behind");
     auto& volume = behind.addComponent<game::transparent>();
     volume.cube = wall.ref();
     volume.ani = &ani;
-    engine::Object& probe = d.world.createObject("Probe");
+    engine::Object& probe = d.objects().createObject("Probe");
     probe.setTag("ring");
     auto& ring = probe.addComponent<engine::SphereCollider>();
-    auto& other = d.world.createObject("Other").addComponent<engine::SphereCollider>();
+    auto& other = d.objects().createObject("Other").addComponent<engine::SphereCollider>();
     d.frames(2);
 
     volume.onTriggerStay(other);
@@ -287,10 +287,10 @@ TEST(SeeThrough, TheWallGoesWhileSomethingTaggedRingStandsBehindIt) {
 
 TEST(Props, RotateSpinsAboutTheVerticalAtAHundredAndWeaponsAboutTheirOwnUpAtNinety) {
     DecorWorld d;
-    engine::Object& sign = d.world.createObject("Sign");
+    engine::Object& sign = d.objects().createObject("Sign");
     sign.transform().setLocalEuler({0.f, 30.f, 0.f});
     sign.addComponent<game::Rotate>();
-    engine::Object& knife = d.world.createObject("Knife");
+    engine::Object& knife = d.objects().createObject("Knife");
     knife.transform().setLocalEuler({0.f, 0.f, 60.f});  // lying tilted on its plinth
     const glm::vec3 knifeUp = knife.transform().up();
     knife.addComponent<game::Weapn_Rotator>();
@@ -308,7 +308,7 @@ TEST(Props, RotateSpinsAboutTheVerticalAtAHundredAndWeaponsAboutTheirOwnUpAtNine
 
 TEST(HelperMesh, IsHiddenAtStartAndGoesOnWorking) {
     DecorWorld d;
-    engine::Object& volume = d.world.createObject("KillVolume");
+    engine::Object& volume = d.objects().createObject("KillVolume");
     auto& box = volume.addComponent<engine::MeshRenderer>();
     auto& outline = volume.addComponent<engine::MeshRenderer>();
     auto& trigger = volume.addComponent<engine::BoxCollider>();
@@ -337,7 +337,7 @@ TEST(SpriteTester, WhileSpaceIsHeldShowsTheNextSpriteAndWrapsAtWhatItHas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sprites) + " sprites");
         DecorWorld d;
-        engine::Object& tester = d.world.createObject("Tester");
+        engine::Object& tester = d.objects().createObject("Tester");
         auto& image = tester.addComponent<engine::UiImage>();
         auto& ex = tester.addComponent<game::exaple>();
         for (int i = 0; i < c.sprites; ++i) ex.m_Sprite.push_back("s" + std::to_string(i));
@@ -356,10 +356,10 @@ TEST(SpriteTester, WhileSpaceIsHeldShowsTheNextSpriteAndWrapsAtWhatItHas) {
 
 TEST(FreeMove, FallsAtASpeedThatDoesNotBuildUpAndStopsOnTheFloor) {
     DecorWorld d;
-    engine::Object& floor = d.world.createObject("Floor");
+    engine::Object& floor = d.objects().createObject("Floor");
     floor.transform().setPosition({0.f, -0.5f, 0.f});
     floor.addComponent<engine::BoxCollider>().size = {20.f, 1.f, 20.f};
-    engine::Object& walker = d.world.createObject("Walker");
+    engine::Object& walker = d.objects().createObject("Walker");
     walker.transform().setPosition({0.f, 6.f, 0.f});
     walker.addComponent<engine::CharacterController>();
     walker.addComponent<game::Move>();
@@ -382,11 +382,12 @@ TEST(FreeMove, FallsAtASpeedThatDoesNotBuildUpAndStopsOnTheFloor) {
 
 TEST(QualityDetail, PutsItsObjectsAwayBelowItsLevelAndBringsThemBackWhenTheLevelChanges) {
     DecorWorld d;
-    auto& platform = d.world.emplace<engine::Platform>(d.world, engine::PlatformOptions{.headless = true, .qualityLevel = 0});
-    engine::Object& beam = d.world.createObject("Beam");
-    engine::Object& spots = d.world.createObject("Spots");
-    engine::Object& unlisted = d.world.createObject("Unlisted");
-    auto& detail = d.world.createObject("Rig").addComponent<game::QualityDetail>();
+    auto& platform =
+        d.services().emplace<engine::Platform>(d.world(), engine::PlatformOptions{.headless = true, .qualityLevel = 0});
+    engine::Object& beam = d.objects().createObject("Beam");
+    engine::Object& spots = d.objects().createObject("Spots");
+    engine::Object& unlisted = d.objects().createObject("Unlisted");
+    auto& detail = d.objects().createObject("Rig").addComponent<game::QualityDetail>();
     detail.minLevel = 1;
     detail.details = {beam.ref(), spots.ref(), engine::ObjectRef()};  // a reference to nothing is passed over
     d.frames(1);
@@ -408,13 +409,13 @@ TEST(QualityDetail, PutsItsObjectsAwayBelowItsLevelAndBringsThemBackWhenTheLevel
 
 TEST(Cursor, HiddenAndLockedWhileTheSceneRunsGivenBackWhenItGoes) {
     DecorWorld d;
-    auto& platform = d.world.emplace<engine::Platform>(d.world, engine::PlatformOptions{.headless = true});
-    engine::Object& holder = d.world.createObject("Cursor");
+    auto& platform = d.services().emplace<engine::Platform>(d.world(), engine::PlatformOptions{.headless = true});
+    engine::Object& holder = d.objects().createObject("Cursor");
     holder.addComponent<game::CursorLockHide>();
     d.frames(2);
     EXPECT_FALSE(platform.cursorVisible());
     EXPECT_TRUE(platform.cursorLocked());
-    d.world.destroy(holder);
+    d.objects().destroy(holder);
     d.frames(1);
     EXPECT_TRUE(platform.cursorVisible());
     EXPECT_FALSE(platform.cursorLocked());

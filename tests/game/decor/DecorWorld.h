@@ -3,7 +3,6 @@
 // animation, driven frame by frame at 60 frames a second.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/support/GameWorld.h"

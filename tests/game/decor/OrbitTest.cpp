@@ -33,9 +33,9 @@ protected:
     }
 
     DecorWorld d;
-    engine::Object& player = d.world.createObject("Player");
-    engine::Object& centre = d.world.createObject("RingCentre");
-    engine::Object& rig = d.world.createObject("GameCamera");
+    engine::Object& player = d.objects().createObject("Player");
+    engine::Object& centre = d.objects().createObject("RingCentre");
+    engine::Object& rig = d.objects().createObject("GameCamera");
     game::CameraFollow* follow = nullptr;
     game::RotateAround_EG12* orbit = nullptr;
     glm::vec3 start{0.f};
@@ -89,12 +89,12 @@ TEST_F(Orbit, HandsOverOnceNotOncePerOrbitFrame) {
 }
 
 TEST_F(Orbit, WaitsWhileTheGameIsFrozenBehindTheMissionDialog) {
-    d.world.time().setScale(0.f);
+    d.time().setScale(0.f);
     const glm::vec3 before = rig.transform().position();
     d.seconds(3.0);
     EXPECT_EQ(rig.transform().position(), before) << "no turn on a frozen game";
     EXPECT_TRUE(orbit->enabled());
-    d.world.time().setScale(1.f);
+    d.time().setScale(1.f);
     d.seconds(2.0);
     EXPECT_TRUE(orbit->enabled()) << "four seconds of game time, not of the dialog";
     d.seconds(2.2);

@@ -29,7 +29,7 @@ TEST(ShippedDecor, WalkingThroughALightSwitchTurnsItsLampOn) {
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.scene);
         match_test::MatchWorld m;
-        m.world.loadSceneNow(c.scene);
+        m.scenes().loadSceneNow(c.scene);
         m.frames(2);
         ASSERT_NE(m.object(c.lamp), nullptr);
         EXPECT_FALSE(m.shown(c.lamp)) << "off at start";
@@ -40,7 +40,7 @@ TEST(ShippedDecor, WalkingThroughALightSwitchTurnsItsLampOn) {
                 EXPECT_FALSE(mesh->enabled()) << "hidden";
             }
         }
-        engine::Object* player = m.world.findWithTag("Player");
+        engine::Object* player = m.objects().findWithTag("Player");
         ASSERT_NE(player, nullptr);
         player->transform().setPosition(c.through);
         m.frames(3);
@@ -50,13 +50,13 @@ TEST(ShippedDecor, WalkingThroughALightSwitchTurnsItsLampOn) {
 
 TEST(ShippedDecor, TheFightSceneKeepsOneCameraThatOrbitsFirst) {
     match_test::MatchWorld m;
-    m.world.loadSceneNow("Game_myown");
+    m.scenes().loadSceneNow("Game_myown");
     m.frames(2);
-    EXPECT_EQ(m.world.findAll<game::CameraFollow>().size(), 1u) << "the bootstrap found the scene's camera";
-    auto* orbit = m.world.find<game::RotateAround_EG12>();
+    EXPECT_EQ(m.objects().findAll<game::CameraFollow>().size(), 1u) << "the bootstrap found the scene's camera";
+    auto* orbit = m.objects().find<game::RotateAround_EG12>();
     ASSERT_NE(orbit, nullptr);
     EXPECT_TRUE(orbit->Check);
-    EXPECT_FALSE(m.world.find<game::CameraFollow>() && m.world.find<game::CameraFollow>()->enabled());
+    EXPECT_FALSE(m.objects().find<game::CameraFollow>() && m.objects().find<game::CameraFollow>()->enabled());
 }
 
 // The stands are drawn as cut-outs, one layer of sheets in front of the tiers and the wall: a

@@ -162,7 +162,7 @@ class GroundAttack : public ::testing::TestWithParam<GroundCase> {};
 
 TEST_P(GroundAttack, OnlyOnAnOpponentLyingInFrontAndNear) {
     FighterWorld w;
-    engine::Object& enemy = w.world.createObject("Enemy");
+    engine::Object& enemy = w.objects().createObject("Enemy");
     enemy.transform().setPosition({GetParam().x, 0.f, 0.f});
     w.registry.opponents = {enemy.ref()};
     w.registry.states = {GetParam().opponent};
@@ -181,9 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Attacks, TheNearestOpponentInFrontDecidesAGroundAttack) {
     FighterWorld w;
-    engine::Object& lying = w.world.createObject("Lying");
+    engine::Object& lying = w.objects().createObject("Lying");
     lying.transform().setPosition({-1.3f, 0.f, 0.f});
-    engine::Object& standing = w.world.createObject("Standing");
+    engine::Object& standing = w.objects().createObject("Standing");
     standing.transform().setPosition({-0.8f, 0.f, 0.f});
     w.registry.opponents = {lying.ref(), standing.ref()};
     w.registry.states = {UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::IDLE};

@@ -9,7 +9,7 @@ struct Defence : FighterWorld {
     engine::Object& attacker = at("Attacker", -1.f);  // in front of the fighter (it faces -x)
 
     engine::Object& at(const std::string& name, float x) {
-        engine::Object& o = world.createObject(name);
+        engine::Object& o = objects().createObject(name);
         o.transform().setPosition({x, 0.f, 0.f});
         return o;
     }

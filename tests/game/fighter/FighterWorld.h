@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationTypes.h"
-#include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
@@ -82,7 +81,7 @@ inline void registerFighterTestTypes() {
 }
 
 struct FighterWorld : game_test::GameWorld {
-    game::InputManager& inputManager = *world.findObject("InputManager")->component<game::InputManager>();
+    game::InputManager& inputManager = *objects().findObject("InputManager")->component<game::InputManager>();
     engine::Object& floor = box("Floor", {0.f, -0.5f, 0.f}, {60.f, 1.f, 20.f}, engine::layer::Environment);
     engine::Object* fighter = nullptr;
     game::PlayerMovement* movement = nullptr;
@@ -128,7 +127,7 @@ struct FighterWorld : game_test::GameWorld {
     }
     // The fight camera: from +z, looking towards -z.
     engine::Camera& camera(glm::vec3 at) {
-        engine::Object& o = world.createObject("GameCamera");
+        engine::Object& o = objects().createObject("GameCamera");
         o.setTag("MainCamera");
         o.transform().setPosition(at);
         o.transform().setRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f)));

@@ -39,7 +39,7 @@ game_test::GameWorldBuilder devices() {
 }
 
 struct KeyWorld : game_test::GameWorld {
-    game::InputManager& manager = *world.findObject("InputManager")->component<game::InputManager>();
+    game::InputManager& manager = *objects().findObject("InputManager")->component<game::InputManager>();
     Listener heard;
 
     KeyWorld() : GameWorld(devices().inputManager()) {
@@ -115,7 +115,7 @@ TEST(Input, KeysRaiseOneActionPerPressAndHoldTheDefendFlag) {
 
 TEST(Input, TheGameRunsOnTheOnScreenControlsWhateverTheTemplateSays) {
     game_test::GameWorld w(game_test::GameWorldBuilder().assets(kFixtureAssets).seed(3).inputManager());
-    auto& manager = *w.world.findObject("InputManager")->component<game::InputManager>();
+    auto& manager = *w.objects().findObject("InputManager")->component<game::InputManager>();
     manager.UseKeyboardInput = manager.UseJoypadInput = true;
     manager.UseTouchScreenInput = false;
     w.frame();
@@ -126,9 +126,9 @@ TEST(Input, TheGameRunsOnTheOnScreenControlsWhateverTheTemplateSays) {
 
 // The shipped controls screen, from the game's own assets, on a canvas of its own.
 struct Controls {
-    engine::World& world;
+    engine::WorldObjects& objects;
     engine::Object& canvas = [this]() -> engine::Object& {
-        engine::Object& o = world.createObject("Canvas");
+        engine::Object& o = objects.createObject("Canvas");
         o.addComponent<engine::UiCanvas>();
         return o;
     }();
@@ -137,9 +137,9 @@ struct Controls {
             "TouchScreenControls",
             engine::JsonDocument::load(std::string(KA_ASSET_DIR) + "/templates/TouchScreenControls.json",
                                        "TouchScreenControls.json"));
-        return world.instantiate(source, &canvas);
+        return objects.instantiate(source, &canvas);
     }();
-    game::UIJoystick& stick = *world.findObject("Joystick")->component<game::UIJoystick>();
+    game::UIJoystick& stick = *objects.findObject("Joystick")->component<game::UIJoystick>();
 
     glm::vec2 knob() const { return stick.handle->position; }
 };
@@ -148,8 +148,8 @@ struct Controls {
 // leaves it out.
 struct ControlsWorld : game_test::GameWorld {
     explicit ControlsWorld(const game_test::GameWorldBuilder& setup = devices().inputManager()) : GameWorld(setup) {}
-    Controls controls{world};
-    game::InputManager* manager() { return world.findObject("InputManager")->component<game::InputManager>(); }
+    Controls controls{objects()};
+    game::InputManager* manager() { return objects().findObject("InputManager")->component<game::InputManager>(); }
 };
 
 }  // namespace
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Input, StickDeflection,
 
 TEST(Input, ReleasingTheStickStopsTheFighterInTheSameFrame) {
     FighterWorld w({}, {}, FighterWorld::arena().alsoTypes(engine::registerUiTypes).screen().input().ui());
-    Controls c{w.world};
+    Controls c{w.objects()};
     w.frames(1);
     const glm::vec2 centre = w.centreOf("Joystick");
     w.touchDown(centre);
@@ -268,7 +268,7 @@ TEST(Input, TheControlsSitLowLeftAndLowRightAtThumbSize) {
         EXPECT_GT(at.x, 1280.f * 0.65f) << name;
         EXPECT_GT(at.y, 720.f * 0.5f) << name;
         // At least about 9 mm on a 6-inch phone held sideways: 90 of 720 units high.
-        const auto* rect = w.world.findObject(name)->component<engine::UiRect>();
+        const auto* rect = w.objects().findObject(name)->component<engine::UiRect>();
         EXPECT_GE(std::min(rect->unitSize().x, rect->unitSize().y), 90.f) << name;
     }
 }
@@ -276,9 +276,9 @@ TEST(Input, TheControlsSitLowLeftAndLowRightAtThumbSize) {
 TEST(Input, TheStickSteersTheNewInputManagerAfterTheSceneRestarts) {
     ControlsWorld w;  // the fight UI, which outlives the scene
     w.frame();
-    w.world.destroy(*w.world.findObject("InputManager"));
+    w.objects().destroy(*w.objects().findObject("InputManager"));
     w.frame();
-    auto& second = w.world.createObject("InputManager").addComponent<game::InputManager>();
+    auto& second = w.objects().createObject("InputManager").addComponent<game::InputManager>();
     w.frame();
     const glm::vec2 centre = w.centreOf("Joystick");
     w.touchDown(centre);

@@ -102,7 +102,7 @@ TEST(Movement, LandingPassesThroughLandForTheRecoveryTime) {
 
 TEST(Movement, ABlowDuringTheLandingKeepsItsReaction) {
     FighterWorld w({0.f, 0.f, 0.f}, [](engine::Object& f) { f.component<game::PlayerMovement>()->landRecoveryTime = 0.25f; });
-    engine::Object& attacker = w.world.createObject("Attacker");
+    engine::Object& attacker = w.objects().createObject("Attacker");
     attacker.transform().setPosition({-1.f, 0.f, 0.f});
     FighterWorld::press(INPUTACTION::JUMP);
     ASSERT_TRUE(w.until([&] { return w.state() == UNITSTATE::LAND; }));
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Movement, AKnockdownDuringAJumpSkipsLand) {
     FighterWorld w;
-    engine::Object& attacker = w.world.createObject("Attacker");
+    engine::Object& attacker = w.objects().createObject("Attacker");
     attacker.transform().setPosition({-1.f, 0.f, 0.f});
     FighterWorld::press(INPUTACTION::JUMP);
     w.seconds(0.3);

@@ -10,7 +10,6 @@
 #include "apps/knockout/Runtime.h"
 #include "tests/support/AppRun.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/core/FighterCatalog.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/core/Health_agwrhone.h"
@@ -36,14 +35,13 @@ std::vector<std::string> ids(const std::vector<const game::FighterEntry*>& list)
 
 TEST(FighterCatalog, ShippedFoldersMakeBothRostersInTheirOrder) {
     game_test::GameWorld game;
-    engine::World& world = game.world;
-    const auto& catalog = game::FighterCatalog::of(world);
+    const auto& catalog = game::FighterCatalog::of(game.world());
     EXPECT_TRUE(catalog.errors().empty()) << catalog.errors().front();
     EXPECT_EQ(ids(catalog.roster("Superheros")),
               (std::vector<std::string>{"SuperheroCrimson", "SuperheroVolt", "SuperheroShade", "SuperheroTempest"}));
     EXPECT_EQ(ids(catalog.roster("Robot")), (std::vector<std::string>{"RobotTitan", "RobotSpark", "RobotIronclad"}));
     // The file's numbers reach the components, and the hand bone path names this fighter.
-    engine::Object* volt = world.instantiate("SuperheroVolt", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    engine::Object* volt = game.objects().instantiate("SuperheroVolt", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
     ASSERT_NE(volt, nullptr);
     auto* movement = volt->component<game::PlayerMovement>();
     ASSERT_NE(movement, nullptr);
@@ -91,8 +89,7 @@ TEST(FighterCatalog, ABadFileIsOneErrorNamingFileAndFieldAndTheRestStayPlayable)
         assets.write(bad.folder, bad.text);
         engine::LogCapture log;
         game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
-        engine::World& world = game.world;
-        const auto& catalog = game::FighterCatalog::of(world);
+        const auto& catalog = game::FighterCatalog::of(game.world());
         ASSERT_EQ(catalog.errors().size(), 1u);
         const std::string& error = catalog.errors().front();
         EXPECT_NE(error.find("fighters/" + bad.folder + "/fighter.json"), std::string::npos) << error;
@@ -100,7 +97,7 @@ TEST(FighterCatalog, ABadFileIsOneErrorNamingFileAndFieldAndTheRestStayPlayable)
         EXPECT_TRUE(log.contains(error)) << "the refusal is not logged";
         EXPECT_EQ(catalog.fighters().size(), 7u);
         EXPECT_EQ(catalog.find("Intruder"), nullptr);
-        EXPECT_NE(world.instantiate("RobotSpark", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f)), nullptr);
+        EXPECT_NE(game.objects().instantiate("RobotSpark", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f)), nullptr);
     }
 }
 
@@ -114,14 +111,13 @@ TEST(LevelList, AnEntryNamingNoFighterIsOneErrorAndTheOtherLevelsStay) {
     levels["levels"][3]["damageScale"] = 2.0;
     assets.writeLevels(levels.dump());
     game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
-    engine::World& world = game.world;
-    const auto& catalog = game::FighterCatalog::of(world);
+    const auto& catalog = game::FighterCatalog::of(game.world());
     ASSERT_EQ(catalog.errors().size(), 1u);
     EXPECT_NE(catalog.errors().front().find("fighters/levels.json: field 'levels[2].fighter'"), std::string::npos)
         << catalog.errors().front();
     EXPECT_EQ(catalog.levels(), 9);
-    EXPECT_EQ(world.resources().findTemplate("LevelOpponent_2"), nullptr);
-    engine::Object* four = world.instantiate("LevelOpponent_3", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    EXPECT_EQ(game.resources().findTemplate("LevelOpponent_2"), nullptr);
+    engine::Object* four = game.objects().instantiate("LevelOpponent_3", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
     ASSERT_NE(four, nullptr);
     auto* ai = four->component<game::EnemyAI>();
     ASSERT_NE(ai, nullptr);
@@ -166,12 +162,12 @@ TEST_F(DroppedInFighter, AppearsInItsTeamIsPickedSpawnsAndFights) {
     ASSERT_TRUE(game::GlobalPlayerData::Player1Prefab) << "the new card took no tap";
     EXPECT_EQ(game::GlobalPlayerData::Player1Prefab.name(), "RobotRookie");
     EXPECT_EQ(game::GlobalPlayerData::PlayerHUDPortrait, "ui_portrait_spark");
-    engine::Object* stand = run->world().findObject("RobotRookie");
+    engine::Object* stand = run->objects().findObject("RobotRookie");
     ASSERT_NE(stand, nullptr) << "no fighter on the stand";
     EXPECT_TRUE(stand->activeInHierarchy());
 
     // The same run's fight: the pick is the fighter in the ring and its first punch lands.
-    run->world().loadSceneNow("Game_myown");
+    run->scenes().loadSceneNow("Game_myown");
     run->frames(2);
     auto* spawn = game::PlayerSpawn_sh12::instance.get();
     ASSERT_TRUE(spawn && spawn->player);
@@ -200,7 +196,7 @@ TEST_F(DroppedInFighter, TakenOutItIsNowhere) {
     auto run = start("CharacterSelection_myown");
     const auto& catalog = game::FighterCatalog::of(run->world());
     EXPECT_EQ(catalog.find("RobotRookie"), nullptr);
-    EXPECT_EQ(run->world().resources().findTemplate("RobotRookie"), nullptr);
+    EXPECT_EQ(run->resources().findTemplate("RobotRookie"), nullptr);
     run->frames(2);
     auto* screen = game::CharSelection_myown::ins_char.get();
     ASSERT_NE(screen, nullptr);

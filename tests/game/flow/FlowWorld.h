@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
@@ -43,14 +42,14 @@ struct FlowWorld : game_test::GameWorld {
                         .alsoTypes([] { engine::TypeRegistry::global().add<ResultStep>("StartMissionGame"); })
                         .input()
                         .ui()),
-          root(world.createObject("UI")) {
+          root(objects().createObject("UI")) {
         root.setActive(false);  // filled in before it comes alive, as a template is
         root.addComponent<engine::UiCanvas>();
         manager = &root.addComponent<game::UIManager_agwrhone>();
     }
 
     engine::Object& screen(const std::string& name, const std::string& objectName) {
-        engine::Object& o = world.createObject(objectName, &root);
+        engine::Object& o = objects().createObject(objectName, &root);
         auto& r = o.addComponent<engine::UiRect>();
         r.anchorMin = glm::vec2(0.f);
         r.anchorMax = glm::vec2(1.f);
@@ -59,14 +58,14 @@ struct FlowWorld : game_test::GameWorld {
         return o;
     }
     engine::UiButton& button(engine::Object& parent, const std::string& name) {
-        engine::Object& o = world.createObject(name, &parent);
+        engine::Object& o = objects().createObject(name, &parent);
         o.addComponent<engine::UiRect>().size = {200, 100};
         o.addComponent<engine::UiImage>();
         return o.addComponent<engine::UiButton>();
     }
     // The full-screen black image on top of everything, with its fader.
     void addFader() {
-        engine::Object& o = world.createObject("Fader", &root);
+        engine::Object& o = objects().createObject("Fader", &root);
         auto& r = o.addComponent<engine::UiRect>();
         r.anchorMin = glm::vec2(0.f);
         r.anchorMax = glm::vec2(1.f);

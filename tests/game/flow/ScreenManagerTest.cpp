@@ -13,9 +13,9 @@ TEST(ScreenManager, CreationHidesEveryScreenAndTheUiOutlivesTheScene) {
     Object& lost = w.screen("GameOver", "lost");
     w.start();
     EXPECT_EQ(shown({&won, &lost}), (std::vector<bool>{false, false}));
-    w.world.loadSceneNow("Arena");
-    EXPECT_NE(w.world.findObject("UI"), nullptr);
-    EXPECT_NE(w.world.findObject("Floor"), nullptr);
+    w.scenes().loadSceneNow("Arena");
+    EXPECT_NE(w.objects().findObject("UI"), nullptr);
+    EXPECT_NE(w.objects().findObject("Floor"), nullptr);
 }
 
 TEST(ScreenManager, TwoScreensOfOneNameShowTheLastAndCloseBoth) {
@@ -66,7 +66,7 @@ TEST(ScreenManager, ResultScreensRunTheGameplayControllersStep) {
     w.screen("LevelComplete", "won");
     w.screen("GameOver", "lost");
     w.screen("Pause", "pause");
-    auto& step = w.world.createObject("controller").addComponent<ResultStep>();
+    auto& step = w.objects().createObject("controller").addComponent<ResultStep>();
     w.start();
     w.manager->ShowMenu("Pause");
     w.manager->ShowMenu("LevelComplete");
@@ -84,7 +84,7 @@ TEST(ScreenManager, TheFadeClearsAfterOnePointThreeSecondsAndThenLetsTouchesThro
     w.start();
     w.frames(10);
 
-    const double calledAt = w.world.time().gameTime();
+    const double calledAt = w.time().gameTime();
     w.manager->ShowMenu("GameOver");
     // Black at once, so the new screen never shows bare before the fade.
     EXPECT_TRUE(w.faderImage->enabled());
@@ -97,7 +97,7 @@ TEST(ScreenManager, TheFadeClearsAfterOnePointThreeSecondsAndThenLetsTouchesThro
     for (int i = 0; i < 200 && clearedAt < 0.0; ++i) {
         alphaBefore = w.faderImage->alpha();
         w.frame();
-        if (!w.faderImage->enabled()) clearedAt = w.world.time().gameTime();
+        if (!w.faderImage->enabled()) clearedAt = w.time().gameTime();
     }
     ASSERT_GE(clearedAt, 0.0);
     EXPECT_GE(clearedAt - calledAt, 1.3 - 1e-4);

@@ -11,7 +11,7 @@ using namespace flow_test;
 
 namespace {
 UiText& label(FlowWorld& w, const std::string& name) {
-    Object& o = w.world.createObject(name, &w.root);
+    Object& o = w.objects().createObject(name, &w.root);
     o.addComponent<UiRect>().size = {300, 50};
     return o.addComponent<UiText>();
 }
@@ -65,7 +65,7 @@ TEST(UIHelpText, WaitsThenSlidesUpByItsHeightAndGoes) {
         EXPECT_NEAR(rect.position.y, -75.f, 1.5f);
         w.frames(61);
         if (destroy) {
-            EXPECT_EQ(w.world.findObject("Help"), nullptr);
+            EXPECT_EQ(w.objects().findObject("Help"), nullptr);
         } else {
             EXPECT_FLOAT_EQ(rect.position.y, -50.f);  // exactly its own height above where it began
         }
@@ -83,8 +83,8 @@ TEST(FPSCounter, ShowsTheRateWhenTheSettingsAskForIt) {
     EXPECT_EQ(counter.FramesPerSec, 60);
     EXPECT_EQ(text.text, "FPS:60");
     // Frozen game time (the mission dialog) does not freeze the counter.
-    w.world.time().setScale(0.f);
-    for (int i = 0; i < 60; ++i) w.world.runFrame(1.0 / 30);
+    w.time().setScale(0.f);
+    for (int i = 0; i < 60; ++i) w.frame(1.0 / 30);
     EXPECT_EQ(text.text, "FPS:30");
 }
 
@@ -93,5 +93,5 @@ TEST(FPSCounter, RemovesItselfWithoutTheSetting) {
     label(w, "FPS").object().addComponent<game::FPSCounter>();
     w.start();
     w.frame();
-    EXPECT_EQ(w.world.findObject("FPS"), nullptr);
+    EXPECT_EQ(w.objects().findObject("FPS"), nullptr);
 }

@@ -16,7 +16,7 @@ namespace {
 // A fighter reduced to what the bridge needs: a body on the root, the bridge on a child.
 struct Rig {
     ItemsWorld w;
-    engine::Object& root = w.world.createObject("Rig");
+    engine::Object& root = w.objects().createObject("Rig");
     engine::RigidBody& body = [this]() -> engine::RigidBody& {
         root.transform().setPosition({0.f, 1.f, 0.f});
         auto& b = root.addComponent<engine::RigidBody>();
@@ -25,11 +25,11 @@ struct Rig {
         root.addComponent<engine::CapsuleCollider>();
         return b;
     }();
-    engine::Object& model = w.world.createObject("Model", &root);
+    engine::Object& model = w.objects().createObject("Model", &root);
     game::UnitAnimator& bridge = model.addComponent<game::UnitAnimator>();
 
     // Runs physics steps one at a time (one frame of exactly one step each).
-    void step() { w.world.runFrame(w.world.time().fixedStep()); }
+    void step() { w.frame(w.time().fixedStep()); }
 };
 
 TEST(AnimationBridge, TwoPushesInOneStepBothRunAndTheLaterOneDecides) {
@@ -72,8 +72,8 @@ TEST(AnimationBridge, APushFollowsTheFacingAtItsStart) {
 
 TEST(AnimationBridge, DeathFlickerBlinksFasterTowardsTheEndThenRemovesTheFighter) {
     Rig r;
-    auto& partA = r.w.world.createObject("PartA", &r.model).addComponent<engine::MeshRenderer>();
-    r.w.world.createObject("PartB", &r.model).addComponent<engine::MeshRenderer>();
+    auto& partA = r.w.objects().createObject("PartA", &r.model).addComponent<engine::MeshRenderer>();
+    r.w.objects().createObject("PartB", &r.model).addComponent<engine::MeshRenderer>();
     r.w.frames(1);
     r.bridge.startSequence(r.bridge.FlickerSequence(0.5f), "flicker");
     r.w.seconds(0.5);
@@ -83,7 +83,7 @@ TEST(AnimationBridge, DeathFlickerBlinksFasterTowardsTheEndThenRemovesTheFighter
         int changes = 0;
         bool last = partA.visible;
         for (int i = 0; i < static_cast<int>(seconds * 240); ++i) {
-            r.w.world.runFrame(1.0 / 240);
+            r.w.frame(1.0 / 240);
             if (partA.visible != last) ++changes;
             last = partA.visible;
         }
@@ -95,7 +95,7 @@ TEST(AnimationBridge, DeathFlickerBlinksFasterTowardsTheEndThenRemovesTheFighter
     EXPECT_GE(early, 3);
     EXPECT_GT(late, early + 1) << "15 rising to 35 radians per second";
     r.w.seconds(0.2);
-    EXPECT_EQ(r.w.world.findObject("Rig"), nullptr);
+    EXPECT_EQ(r.w.objects().findObject("Rig"), nullptr);
 }
 
 TEST(AnimationBridge, DeathFlickerWithoutPartsRemovesTheFighterAtOnce) {
@@ -103,9 +103,9 @@ TEST(AnimationBridge, DeathFlickerWithoutPartsRemovesTheFighterAtOnce) {
     r.w.frames(1);
     r.bridge.startSequence(r.bridge.FlickerSequence(0.25f), "flicker");
     r.w.seconds(0.2);
-    EXPECT_NE(r.w.world.findObject("Rig"), nullptr);
+    EXPECT_NE(r.w.objects().findObject("Rig"), nullptr);
     r.w.seconds(0.1);
-    EXPECT_EQ(r.w.world.findObject("Rig"), nullptr);
+    EXPECT_EQ(r.w.objects().findObject("Rig"), nullptr);
 }
 
 TEST(AnimationBridge, AStrikeEventWithoutFightingLogicIsReported) {
@@ -129,9 +129,9 @@ TEST(AnimationBridge, EffectsAppearAboveTheModel) {
     bridge->ShowHitEffect();
     bridge->ShowDefendEffect();
     bridge->ShowDustEffectLand();
-    const engine::Object* hit = w.world.findObject("HitEffect(Clone)");
-    const engine::Object* block = w.world.findObject("DefendEffect(Clone)");
-    const engine::Object* dust = w.world.findObject("DustLand(Clone)");
+    const engine::Object* hit = w.objects().findObject("HitEffect(Clone)");
+    const engine::Object* block = w.objects().findObject("DefendEffect(Clone)");
+    const engine::Object* dust = w.objects().findObject("DustLand(Clone)");
     ASSERT_TRUE(hit && block && dust);
     EXPECT_NEAR(hit->transform().position().y, 1.6f, 1e-4f);
     EXPECT_NEAR(block->transform().position().y, 1.3f, 1e-4f);
@@ -206,8 +206,8 @@ TEST(FlickerEffect, FrequencyRisesSmoothlyFromStartToEnd) {
 
 TEST(FlickerEffect, BlinksItsPartsThenHidesThemAndGoes) {
     ItemsWorld w;
-    engine::Object& holder = w.world.createObject("Fading");
-    engine::Object& part = w.world.createObject("Part", &holder);
+    engine::Object& holder = w.objects().createObject("Fading");
+    engine::Object& part = w.objects().createObject("Part", &holder);
     auto& flicker = holder.addComponent<game::FlickerEffect>();
     flicker.pauzeBeforeStart = 0.2f;
     flicker.Duration = 1.f;
@@ -224,7 +224,7 @@ TEST(FlickerEffect, BlinksItsPartsThenHidesThemAndGoes) {
     }
     EXPECT_GE(changes, 4);
     w.seconds(0.3);
-    EXPECT_EQ(w.world.findObject("Fading"), nullptr);
+    EXPECT_EQ(w.objects().findObject("Fading"), nullptr);
 }
 
 }  // namespace

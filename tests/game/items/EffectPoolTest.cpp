@@ -22,10 +22,10 @@ struct SparkRig {
         w.frames(1);
         bridge = dummy.componentInChildren<game::UnitAnimator>();
     }
-    engine::Object* spark() const { return w.world.findObject("HitEffect(Clone)"); }
+    engine::Object* spark() const { return w.objects().findObject("HitEffect(Clone)"); }
     int sparksMade() const {
         int made = 0;
-        for (engine::Object* o : w.world.roots()) made += o->name() == "HitEffect(Clone)";
+        for (engine::Object* o : w.objects().roots()) made += o->name() == "HitEffect(Clone)";
         return made;
     }
 };
@@ -35,7 +35,7 @@ constexpr int kMax = game::EffectPool::kMaxPerEffect;
 TEST(EffectPool, AnEndedSparkRestsAndIsShownAgainFromTheStartWhereTheNextBlowLands) {
     SparkRig r;
     ASSERT_NE(r.bridge, nullptr);
-    const game::EffectPool& pool = game::EffectPool::of(r.w.world);
+    const game::EffectPool& pool = game::EffectPool::of(r.w.services());
     EXPECT_EQ(r.sparksMade(), kMax) << "made as the fighter entered";
     EXPECT_EQ(pool.resting(), pool.size());
     r.bridge->ShowHitEffect();
@@ -63,7 +63,7 @@ TEST(EffectPool, AnEndedSparkRestsAndIsShownAgainFromTheStartWhereTheNextBlowLan
 TEST(EffectPool, BlowsWhileASparkIsShowingGetSparksOfTheirOwnAndGoneOnesAreReplaced) {
     SparkRig r;
     ASSERT_NE(r.bridge, nullptr);
-    const game::EffectPool& pool = game::EffectPool::of(r.w.world);
+    const game::EffectPool& pool = game::EffectPool::of(r.w.services());
     const int held = pool.size();
     r.bridge->ShowHitEffect();
     engine::Object* first = r.spark();
@@ -73,8 +73,8 @@ TEST(EffectPool, BlowsWhileASparkIsShowingGetSparksOfTheirOwnAndGoneOnesAreRepla
 
     // A scene change takes the pool's effects with it; the next blow makes a new one.
     r.w.seconds(0.5);
-    for (engine::Object* o : r.w.world.roots())
-        if (o->name() == "HitEffect(Clone)") r.w.world.destroy(*o);
+    for (engine::Object* o : r.w.objects().roots())
+        if (o->name() == "HitEffect(Clone)") r.w.objects().destroy(*o);
     r.w.frames(1);
     r.bridge->ShowHitEffect();
     EXPECT_EQ(pool.size(), held - kMax + 1);
@@ -90,7 +90,7 @@ TEST(EffectPool, WithEveryInstanceShowingTheOneShownLongestAgoStartsOverInsteadO
         r.dummy.transform().setPosition({static_cast<float>(i), 0.f, 0.f});
         r.bridge->ShowHitEffect();
         r.w.frames(1);
-        for (engine::Object* o : r.w.world.roots())
+        for (engine::Object* o : r.w.objects().roots())
             if (o->name() == "HitEffect(Clone)" && o->activeSelf() &&
                 std::find(shown.begin(), shown.end(), o) == shown.end())
                 shown.push_back(o);

@@ -20,7 +20,7 @@ using engine::ParameterType;
 
 struct Content : ItemsWorld {
     std::shared_ptr<const AnimatorController> controller(const std::string& name) {
-        auto c = AnimatorController::find(world.resources(), name);
+        auto c = AnimatorController::find(resources(), name);
         if (!c) throw std::runtime_error("no controller " + name);
         return c;
     }

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/core/IDamagable.h"
 #include "tests/support/GameWorld.h"
@@ -52,7 +51,7 @@ struct ItemsWorld : game_test::GameWorld {
 
     // A stand-in fighter: tagged "Player", noting what pickups tell it.
     MessageLog& listener(const std::string& name, glm::vec3 at) {
-        engine::Object& o = world.createObject(name);
+        engine::Object& o = objects().createObject(name);
         o.setTag("Player");
         o.transform().setPosition(at);
         return o.addComponent<MessageLog>();
@@ -60,7 +59,7 @@ struct ItemsWorld : game_test::GameWorld {
 
     int countNamed(const std::string& name) const {
         int n = 0;
-        for (auto* o : world.findAllWithTag("Untagged"))
+        for (auto* o : objects().findAllWithTag("Untagged"))
             if (o->name() == name) ++n;
         return n;
     }

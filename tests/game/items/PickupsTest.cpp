@@ -37,7 +37,7 @@ TEST(WeaponPickups, ABoundPickupSpeaksOnlyToItsFighter) {
     ItemsWorld w;
     MessageLog& other = w.listener("Other", {0.3f, 0.f, 0.f});
     MessageLog& bound = w.listener("Bound", {5.f, 0.f, 0.f});
-    auto& pickup = w.world.createObject("Pick").addComponent<game::weaponPick2>();
+    auto& pickup = w.objects().createObject("Pick").addComponent<game::weaponPick2>();
     pickup.enemy = &bound.object();
     w.frames(10);
     EXPECT_TRUE(other.received.empty());
@@ -62,7 +62,7 @@ class HealthPickups : public ::testing::TestWithParam<HealCase> {};
 TEST_P(HealthPickups, HealUpToTheMaximumAndAreUsedUpEvenAtFullHealth) {
     const HealCase c = GetParam();
     ItemsWorld w;
-    engine::Object& fighter = w.world.createObject("Fighter");
+    engine::Object& fighter = w.objects().createObject("Fighter");
     fighter.setTag("Player");
     auto& health = fighter.addComponent<game::Health_agwrhone>();
     health.MaxHp = 20;
@@ -77,8 +77,8 @@ TEST_P(HealthPickups, HealUpToTheMaximumAndAreUsedUpEvenAtFullHealth) {
 
     EXPECT_EQ(health.CurrentHp, c.expected);
     EXPECT_GE(events, 2);  // the health's own at start, then the pickup's
-    EXPECT_EQ(w.world.findObject("HealthPickup(Clone)"), nullptr);
-    EXPECT_NE(w.world.findObject("PickupEffect(Clone)"), nullptr);
+    EXPECT_EQ(w.objects().findObject("HealthPickup(Clone)"), nullptr);
+    EXPECT_NE(w.objects().findObject("PickupEffect(Clone)"), nullptr);
     game::Health_agwrhone::onHealthChange.unsubscribe(token);
 }
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Pickups, HealthPickups,
 
 TEST(Pickups, AHealthPickupOutOfReachStays) {
     ItemsWorld w;
-    engine::Object& fighter = w.world.createObject("Fighter");
+    engine::Object& fighter = w.objects().createObject("Fighter");
     fighter.setTag("Player");
     fighter.transform().setPosition({2.f, 0.f, 0.f});
     auto& health = fighter.addComponent<game::Health_agwrhone>();
@@ -95,18 +95,18 @@ TEST(Pickups, AHealthPickupOutOfReachStays) {
     w.spawn("HealthPickup", {0.f, 0.f, 0.f});
     w.frames(10);
     EXPECT_EQ(health.CurrentHp, 5);
-    EXPECT_NE(w.world.findObject("HealthPickup(Clone)"), nullptr);
+    EXPECT_NE(w.objects().findObject("HealthPickup(Clone)"), nullptr);
 }
 
 TEST(Pickups, AFighterWithoutHealthStillUsesUpTheKit) {
     ItemsWorld w;
     engine::LogCapture log;
-    engine::Object& fighter = w.world.createObject("Ghost");
+    engine::Object& fighter = w.objects().createObject("Ghost");
     fighter.setTag("Player");
     w.spawn("HealthPickup", {0.2f, 0.f, 0.f});
     w.frames(3);
     EXPECT_TRUE(log.contains("Ghost has no health system"));
-    EXPECT_EQ(w.world.findObject("HealthPickup(Clone)"), nullptr);
+    EXPECT_EQ(w.objects().findObject("HealthPickup(Clone)"), nullptr);
 }
 
 class CrateDrops : public ::testing::TestWithParam<float> {};
@@ -121,15 +121,15 @@ TEST_P(CrateDrops, AlwaysAtAHundredNeverAtZero) {
         w.frames(2);
         EXPECT_EQ(crate.layer(), engine::layer::DestroyableObject);
         crate.component<game::BreakableObject>()->Hit(game::DamageObject{});
-        engine::Object* kit = w.world.findObject("HealthPickup(Clone)");
+        engine::Object* kit = w.objects().findObject("HealthPickup(Clone)");
         if (kit) {
             ++drops;
             // It pops up out of the broken crate.
             EXPECT_FLOAT_EQ(kit->component<engine::RigidBody>()->velocity().y, 8.f);
         }
         w.frames(1);
-        EXPECT_EQ(w.world.findObject("Crate(Clone)"), nullptr) << "smashed";
-        EXPECT_NE(w.world.findObject("CrateDebris(Clone)"), nullptr);
+        EXPECT_EQ(w.objects().findObject("Crate(Clone)"), nullptr) << "smashed";
+        EXPECT_NE(w.objects().findObject("CrateDebris(Clone)"), nullptr);
     }
     EXPECT_EQ(drops, chance >= 100.f ? 25 : 0);
 }
@@ -140,13 +140,13 @@ TEST(Props, DebrisFliesAwayFromTheBlow) {
     for (const float from : {-2.f, 2.f}) {
         ItemsWorld w;
         engine::Object& crate = w.spawn("Crate", {0.f, 0.f, 0.f});
-        engine::Object& attacker = w.world.createObject("Attacker");
+        engine::Object& attacker = w.objects().createObject("Attacker");
         attacker.transform().setPosition({from, 0.f, 0.f});
         w.frames(1);
         game::DamageObject blow;
         blow.inflictor = &attacker;
         crate.component<game::BreakableObject>()->Hit(blow);
-        const engine::Object* debris = w.world.findObject("CrateDebris(Clone)");
+        const engine::Object* debris = w.objects().findObject("CrateDebris(Clone)");
         ASSERT_NE(debris, nullptr);
         // Looks along (0, 0, -1) when struck from smaller x, along +z otherwise.
         const glm::vec3 forward = debris->transform().forward();

@@ -25,11 +25,10 @@ game_test::GameWorldBuilder trainingArena() {
 
 TEST(TrainingArena, APunchLandsOnTheDummy) {
     game_test::GameWorld w(trainingArena());
-    engine::World& world = w.world;
     w.frames(30);
 
-    engine::Object* hero = world.findObject("Hero");
-    engine::Object* dummy = world.findObject("Dummy");
+    engine::Object* hero = w.objects().findObject("Hero");
+    engine::Object* dummy = w.objects().findObject("Dummy");
     ASSERT_TRUE(hero && dummy);
     ASSERT_NE(hero->component<game::PlayerCombat>(), nullptr);
     EXPECT_NEAR(hero->transform().position().y, 0.f, 0.05f) << "standing on the floor";
@@ -40,8 +39,8 @@ TEST(TrainingArena, APunchLandsOnTheDummy) {
     game_test::GameWorld::press(game::INPUTACTION::PUNCH);
     bool sparked = false;
     for (int i = 0; i < 30 && !sparked; ++i) {
-        world.runFrame(kFrame);
-        sparked = world.findObject("HitEffect(Clone)") != nullptr;
+        w.frame(kFrame);
+        sparked = w.objects().findObject("HitEffect(Clone)") != nullptr;
     }
     EXPECT_TRUE(sparked);
     EXPECT_EQ(health->CurrentHp, before - 2);
@@ -52,19 +51,18 @@ TEST(TrainingArena, APunchLandsOnTheDummy) {
 // above the whoosh and voice of the swing alone, which reach about 1.45 times the music).
 TEST(TrainingArena, ALandedPunchIsHeard) {
     game_test::GameWorld w(trainingArena().loopbackAudio());
-    engine::World& world = w.world;
     engine::AudioSystem& audio = *w.audio;
     auto peakOfFrames = [&](int frames) {
         float peak = 0.f;
         for (int i = 0; i < frames; ++i) {
-            world.runFrame(kFrame);
+            w.frame(kFrame);
             for (float sample : audio.lastMix()) peak = std::max(peak, std::abs(sample));
         }
         return peak;
     };
     peakOfFrames(90);  // the level music has started by now
     const float musicOnly = peakOfFrames(20);
-    auto* health = world.findObject("Dummy")->component<game::Health_agwrhone>();
+    auto* health = w.objects().findObject("Dummy")->component<game::Health_agwrhone>();
     const int before = health->CurrentHp;
     game_test::GameWorld::press(game::INPUTACTION::PUNCH);
     const float withBlow = peakOfFrames(30);

@@ -64,8 +64,8 @@ TEST_P(BottleWear, BreaksAfterItsLastAttack) {
         EXPECT_EQ(a.combat.GetCurrentWeapon() == nullptr, broken) << "after attack " << n;
         if (broken) break;
     }
-    EXPECT_EQ(a.world.findObject("BrokenBottle(Clone)") != nullptr, c.attacksToBreak != 0);
-    EXPECT_EQ(a.world.findObject("BottleHand(Clone)") == nullptr, c.attacksToBreak != 0);
+    EXPECT_EQ(a.objects().findObject("BrokenBottle(Clone)") != nullptr, c.attacksToBreak != 0);
+    EXPECT_EQ(a.objects().findObject("BottleHand(Clone)") == nullptr, c.attacksToBreak != 0);
     EXPECT_EQ(post.blows.size(), c.landing ? static_cast<std::size_t>(c.attacksToBreak) : 0u);
 }
 
@@ -106,8 +106,8 @@ TEST(Weapons, TheKnifeIsThrownFromTheHandAndStrikesTheFirstOpponent) {
     BlowLog& far = a.target(-5.f);
     a.takeWeapon("KnifePickup");
     game::InputManager::CombatInputEvent(INPUTACTION::PUNCH);
-    ASSERT_TRUE(a.until([&] { return a.world.findObject("Knife(Clone)") != nullptr; }, 1.0));
-    const engine::Object* knife = a.world.findObject("Knife(Clone)");
+    ASSERT_TRUE(a.until([&] { return a.objects().findObject("Knife(Clone)") != nullptr; }, 1.0));
+    const engine::Object* knife = a.objects().findObject("Knife(Clone)");
     // Out of the right hand, at fist height, in front of the fighter.
     EXPECT_LT(knife->transform().position().x, 0.f);
     EXPECT_GT(knife->transform().position().y, 1.f);
@@ -119,7 +119,7 @@ TEST(Weapons, TheKnifeIsThrownFromTheHandAndStrikesTheFirstOpponent) {
     EXPECT_EQ(near.blows.size(), 1u);
     EXPECT_TRUE(far.blows.empty()) << "the knife is spent on its first hit";
     EXPECT_EQ(a.combat.GetCurrentWeapon(), nullptr);
-    EXPECT_EQ(a.world.findObject("KnifeHand(Clone)"), nullptr);
+    EXPECT_EQ(a.objects().findObject("KnifeHand(Clone)"), nullptr);
 }
 
 }  // namespace

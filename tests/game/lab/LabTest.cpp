@@ -25,11 +25,11 @@ namespace {
 
 struct Lab : match_test::MatchWorld {
     Lab() {
-        world.loadSceneNow("Training");
+        scenes().loadSceneNow("Training");
         frames(30);
-        lab = world.find<game::TrainingLab>();
-        hero = world.findObject("Hero");
-        dummy = world.find<game::TrainingDummy>();
+        lab = objects().find<game::TrainingLab>();
+        hero = objects().findObject("Hero");
+        dummy = objects().find<game::TrainingDummy>();
     }
     std::string text(const char* name) const {
         engine::Object* o = object(name);
@@ -39,7 +39,7 @@ struct Lab : match_test::MatchWorld {
     // A script whose first "+N" counts from the frame now, not from the start of the run.
     void playFromNow(const std::string& script) {
         const std::size_t space = script.find(' ');
-        const auto now = static_cast<long>(world.time().frame());
+        const auto now = static_cast<long>(time().frame());
         play(std::to_string(now + std::stol(script.substr(1, space - 1))) + script.substr(space));
     }
     void punch() {
@@ -162,7 +162,7 @@ TEST(TrainingLab, OffItDrawsNothingAndItsFramesAllocateNothing) {
 // from the attack's start-up on, for its active frames (kept a few frames to be seen).
 TEST(TrainingLab, DrawsHurtCapsulesAndTheHitBoxWhileItIsLive) {
     Lab m;
-    auto& lines = m.world.emplace<engine::DebugLines>();
+    auto& lines = m.services().emplace<engine::DebugLines>();
     const auto count = [&](bool red) {
         int n = 0;
         for (const auto& v : lines.vertices()) n += (v.colour.r == 1.f && v.colour.g < 0.5f) == red ? 1 : 0;
@@ -386,10 +386,10 @@ TEST(LabSwitch, PutsTheLabInEveryFightOnlyWhenOn) {
         match_test::MatchWorld m;
         if (row.setting) m.prefs->setInt(game::prefkeys::TrainingLab, 1);
         game::LabSwitch::onForRun = row.forRun;
-        auto& lines = m.world.emplace<engine::DebugLines>();
-        m.world.loadSceneNow(row.scene);
+        auto& lines = m.services().emplace<engine::DebugLines>();
+        m.scenes().loadSceneNow(row.scene);
         m.frames(10);
-        auto* lab = m.world.find<game::TrainingLab>();
+        auto* lab = m.objects().find<game::TrainingLab>();
         if (!row.setting && !row.forRun) {
             EXPECT_EQ(lab, nullptr);
             EXPECT_EQ(m.object("LabButton"), nullptr);
@@ -421,7 +421,7 @@ TEST(LabSwitch, PutsTheLabInEveryFightOnlyWhenOn) {
 // TRAINING LAB in the Time Attack menu's settings switches the setting, kept in the store.
 TEST(LabSwitch, TheSettingsPanelSwitchesItAndKeepsIt) {
     match_test::MatchWorld m;
-    m.world.loadSceneNow("Main_Menu_Scene");
+    m.scenes().loadSceneNow("Main_Menu_Scene");
     m.frames(3);
     m.play("+1 click 100 on SettingsButton\n");
     m.frames(3);
@@ -437,7 +437,7 @@ TEST(LabSwitch, TheSettingsPanelSwitchesItAndKeepsIt) {
         m.frames(3);
         EXPECT_EQ(m.prefs->getInt(game::prefkeys::TrainingLab), expected);
         EXPECT_EQ(label(), expected ? "LAB ON" : "LAB OFF");
-        EXPECT_EQ(game::LabSwitch::isOn(m.world), expected == 1);
+        EXPECT_EQ(game::LabSwitch::isOn(m.services()), expected == 1);
     }
 }
 

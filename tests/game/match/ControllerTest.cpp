@@ -66,7 +66,7 @@ TEST(Controller, PacingCountsCallsSinceTheAppStartedAcrossFightScenes) {
     m.controller().onClickPause();  // call 1
     EXPECT_FALSE(m.loadingShown());
     // A new fight interface (the next visit to the fight) carries on with the same count.
-    m.world.destroy(*m.interfaceRoot);
+    m.objects().destroy(*m.interfaceRoot);
     m.frame();
     m.makeInterface();
     m.frame();
@@ -118,7 +118,7 @@ TEST(Controller, PauseButtonsComeInLateOnlyWhenTheRemoteSwitchSaysSo) {
 
 TEST(Controller, PauseHoldsTheOpponentsButNotTheClock) {
     Fight m;
-    engine::Object& opponent = m.world.createObject("Opponent");
+    engine::Object& opponent = m.objects().createObject("Opponent");
     opponent.setActive(false);
     opponent.setTag("Enemy");
     auto& ai = opponent.addComponent<game::EnemyAI>();
@@ -126,12 +126,12 @@ TEST(Controller, PauseHoldsTheOpponentsButNotTheClock) {
     opponent.setActive(true);
     m.frame();
     ASSERT_EQ(game::EnemyManager::enemyList.size(), 1u);
-    const double before = m.world.time().gameTime();
+    const double before = m.time().gameTime();
     m.controller().onClickPause();
     m.seconds(1.0);
     EXPECT_FALSE(ai.enableAI);
-    EXPECT_EQ(m.world.time().scale(), 1.f);
-    EXPECT_NEAR(m.world.time().gameTime() - before, 1.0, 0.05) << "game time runs on behind the pause panel";
+    EXPECT_EQ(m.time().scale(), 1.f);
+    EXPECT_NEAR(m.time().gameTime() - before, 1.0, 0.05) << "game time runs on behind the pause panel";
     m.controller().onClickResume();
     EXPECT_TRUE(ai.enableAI);
 }
@@ -174,7 +174,7 @@ TEST(Controller, NextOpensTheLevelSelection) {
     Fight m;
     m.controller().next();
     m.frame();
-    EXPECT_EQ(m.world.activeSceneName(), "LevelSelection");
+    EXPECT_EQ(m.scenes().activeSceneName(), "LevelSelection");
 }
 
 TEST(Controller, HomeGoesToTheMainMenuAndPutsTheFightScreensAway) {
@@ -188,7 +188,7 @@ TEST(Controller, HomeGoesToTheMainMenuAndPutsTheFightScreensAway) {
     EXPECT_TRUE(pause->activeSelf()) << "half a second passes first";
     m.seconds(0.3);
     EXPECT_TRUE(log.contains("HBB BM"));
-    EXPECT_EQ(m.world.activeSceneName(), "Main_Menu_myown");
+    EXPECT_EQ(m.scenes().activeSceneName(), "Main_Menu_myown");
     // The menu may remove the fight's interface altogether; if it is still there, it is hidden.
     EXPECT_TRUE(!pause || !pause->activeSelf());
     EXPECT_TRUE(!hud || !hud->activeSelf());
@@ -196,7 +196,7 @@ TEST(Controller, HomeGoesToTheMainMenuAndPutsTheFightScreensAway) {
 
 TEST(Controller, ContinueWithoutAChosenFighterKeepsTheFighterAndResumes) {
     Fight m;
-    engine::Object& opponent = m.world.createObject("Opponent");
+    engine::Object& opponent = m.objects().createObject("Opponent");
     opponent.setActive(false);
     opponent.setTag("Enemy");
     auto& ai = opponent.addComponent<game::EnemyAI>();

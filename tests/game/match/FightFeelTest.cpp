@@ -27,10 +27,10 @@ constexpr float kRopeZ = 3.7f;
 
 struct Ring : MatchWorld {
     explicit Ring(int width = 1280, int height = 720) {
-        auto* screen = world.get<engine::Screen>();
+        auto* screen = services().get<engine::Screen>();
         screen->width = width;
         screen->height = height;
-        world.loadSceneNow("Game_myown");
+        scenes().loadSceneNow("Game_myown");
         adoptInterface();
         frame();
         play("+1 click 100 on StartButton\n");
@@ -145,7 +145,7 @@ TEST(FightFeel, TheCameraKeepsBothFightersInViewOnEveryShape) {
         r.place(r.player(), {-4.5f, 0.f, 0.f});
         r.place(r.opponent(), {4.5f, 0.f, 0.f});
         r.seconds(3.0);
-        const engine::Camera* camera = engine::Camera::main(r.world);
+        const engine::Camera* camera = engine::Camera::main(r.world());
         ASSERT_NE(camera, nullptr);
         for (engine::Object* fighter : {&r.player(), &r.opponent()})
             for (const float up : {0.1f, 1.8f}) {
@@ -160,13 +160,13 @@ TEST(FightFeel, TheCameraKeepsBothFightersInViewOnEveryShape) {
 
 TEST(FightFeel, TheKnockOutSlowsTimeAndTheCameraClosesInOnTheFall) {
     Ring r;
-    auto* framing = r.world.find<game::FightFraming>();
+    auto* framing = r.objects().find<game::FightFraming>();
     ASSERT_NE(framing, nullptr);
-    auto* follow = r.world.find<game::CameraFollow>();
+    auto* follow = r.objects().find<game::CameraFollow>();
     EXPECT_EQ(follow->target, framing->focus()) << "the follow rule follows the framing's focus";
     r.opponent().component<game::Health_agwrhone>()->SubstractHealth(1000);
     r.frame();
-    EXPECT_LT(r.world.time().scale(), 1.f) << "the finishing blow plays in slow motion";
+    EXPECT_LT(r.time().scale(), 1.f) << "the finishing blow plays in slow motion";
     EXPECT_EQ(framing->fallen(), r.opponent().ref());
     r.seconds(1.0);
     EXPECT_LT(follow->distanceToTarget, framing->baseDistance()) << "the camera closed in on the fall";
@@ -174,7 +174,7 @@ TEST(FightFeel, TheKnockOutSlowsTimeAndTheCameraClosesInOnTheFall) {
     EXPECT_LT(std::abs(focus.x - r.opponent().transform().position().x),
               std::abs(focus.x - r.player().transform().position().x)) << "framed on the fallen fighter";
     r.seconds(3.0);
-    EXPECT_EQ(r.world.time().scale(), 1.f) << "then the fight's own time comes back";
+    EXPECT_EQ(r.time().scale(), 1.f) << "then the fight's own time comes back";
 }
 
 // In the brawl the player's knock-out ends the fight while the gang stands on: the camera
@@ -182,7 +182,7 @@ TEST(FightFeel, TheKnockOutSlowsTimeAndTheCameraClosesInOnTheFall) {
 // camera stops while the wave fights, and it stays on them until the result.
 TEST(FightFeel, TheCameraFramesAKnockedOutPlayerInTheBrawl) {
     MatchWorld b;
-    b.world.loadSceneNow("Waves");
+    b.scenes().loadSceneNow("Waves");
     b.frames(2);
     engine::Object& player = *game::PlayerSpawn_sh12::instance->player;
     auto* body = player.component<engine::RigidBody>();
@@ -191,11 +191,11 @@ TEST(FightFeel, TheCameraFramesAKnockedOutPlayerInTheBrawl) {
     body->setVelocity(glm::vec3(0.f));
     b.seconds(1.0);
     player.component<game::Health_agwrhone>()->SubstractHealth(1000);
-    auto* framing = b.world.find<game::FightFraming>();
+    auto* framing = b.objects().find<game::FightFraming>();
     ASSERT_NE(framing, nullptr);
     EXPECT_EQ(framing->fallen(), player.ref());
     const auto expectFramed = [&](const char* when) {
-        const engine::Camera* camera = engine::Camera::main(b.world);
+        const engine::Camera* camera = engine::Camera::main(b.world());
         ASSERT_NE(camera, nullptr);
         const glm::vec3 s = camera->worldToScreen(player.transform().position() + glm::vec3(0.f, 0.3f, 0.f));
         EXPECT_GT(s.x, 1280.f * 0.25f) << when;

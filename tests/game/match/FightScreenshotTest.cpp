@@ -83,13 +83,13 @@ TEST(FightScreenshot, ShowsTheArenaBothFightersAndBothHealthBars) {
 
     // The same match, headless, to find the fighters and the camera at that frame.
     MatchWorld m(3);
-    engine::Screen& screen = *m.world.get<engine::Screen>();
+    engine::Screen& screen = *m.services().get<engine::Screen>();
     screen.width = image.width;
     screen.height = image.height;
-    m.world.loadSceneNow("Game_myown");
+    m.scenes().loadSceneNow("Game_myown");
     m.play(kScript);
     m.frames(kShotFrame);
-    auto* camera = engine::Camera::main(m.world);
+    auto* camera = engine::Camera::main(m.world());
     ASSERT_NE(camera, nullptr);
     ASSERT_TRUE(game::PlayerSpawn_sh12::instance && game::PlayerSpawn_sh12::instance->player);
     ASSERT_TRUE(game::Opponents_EG12::Opponent);

@@ -159,9 +159,9 @@ TEST(Hud, NamesTheChosenFighterAndTheOpponentAsChosen) {
     for (const Case c : {Case{"", "CRIMSON COMET", 0, "Bolt Tanaka"}, Case{"RobotIronclad", "IRONCLAD", 9, "Iron Vex"}}) {
         for (const char* scene : {"Game_myown", "Waves"}) {
             MatchWorld m;
-            if (*c.chosen) game::GlobalPlayerData::Player1Prefab.asset = m.world.resources().findTemplate(c.chosen);
+            if (*c.chosen) game::GlobalPlayerData::Player1Prefab.asset = m.resources().findTemplate(c.chosen);
             m.prefs->setInt(game::prefkeys::LevelNumber, c.level);
-            m.world.loadSceneNow(scene);
+            m.scenes().loadSceneNow(scene);
             m.frames(2);
             const auto text = [&](const char* name) { return m.object(name)->component<engine::UiText>()->text; };
             EXPECT_EQ(text("PlayerName"), c.playerName) << scene;
@@ -175,11 +175,11 @@ TEST(Hud, NamesTheChosenFighterAndTheOpponentAsChosen) {
 // A swap of fighter mid-fight renames the bar.
 TEST(Hud, ThePlayersNameFollowsAFighterSwap) {
     MatchWorld m;
-    m.world.loadSceneNow("Game_myown");
+    m.scenes().loadSceneNow("Game_myown");
     m.frames(2);
     const auto name = [&] { return m.object("PlayerName")->component<engine::UiText>()->text; };
     EXPECT_EQ(name(), "CRIMSON COMET");
-    game::GlobalPlayerData::Player1Prefab.asset = m.world.resources().findTemplate("RobotTitan");
+    game::GlobalPlayerData::Player1Prefab.asset = m.resources().findTemplate("RobotTitan");
     m.frame();
     EXPECT_EQ(name(), "TITAN");
 }

@@ -14,7 +14,7 @@ namespace {
 TEST(LevelGrid, ALockedLevelLiesDarkUnderItsPadlockAndTakesNoTap) {
     MatchWorld m;
     m.prefs->setInt(game::prefkeys::LevelToLoad, 3);
-    m.world.loadSceneNow("Level_Selection_Scene");
+    m.scenes().loadSceneNow("Level_Selection_Scene");
     m.frames(2);
 
     for (int level = 1; level <= 10; ++level) {

@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -43,7 +42,7 @@ public:
     // The fight's interface and the mission dialog, as the fight scene makes them: the
     // bootstrap creates the interface and shows its "HUD" screen.
     engine::Object& makeInterface() {
-        engine::Object* created = world.instantiate("UI", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::Object* created = objects().instantiate("UI", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
         EXPECT_NE(created, nullptr);
         created->component<game::UIManager_agwrhone>()->ShowMenu("HUD");
         interfaceRoot = created;
@@ -51,19 +50,19 @@ public:
     }
     // The interface that the loaded fight scene's bootstrap made.
     engine::Object& adoptInterface() {
-        auto* screens = world.find<game::UIManager_agwrhone>();
+        auto* screens = objects().find<game::UIManager_agwrhone>();
         EXPECT_NE(screens, nullptr);
         interfaceRoot = &screens->object();
         return *interfaceRoot;
     }
     engine::Object& makeMissionDialog() {
-        engine::Object* created = world.instantiate("MissionDialog", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::Object* created = objects().instantiate("MissionDialog", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
         EXPECT_NE(created, nullptr);
         return *created;
     }
     // A fighter reduced to what the HUD sees of it: a tag and hit points.
     engine::Object& makeFighter(const std::string& tag, int hp = 20) {
-        engine::Object& o = world.createObject(tag + "Fighter");
+        engine::Object& o = objects().createObject(tag + "Fighter");
         o.setActive(false);
         o.setTag(tag);
         auto& health = o.addComponent<game::Health_agwrhone>();

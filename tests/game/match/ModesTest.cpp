@@ -18,10 +18,10 @@ namespace {
 
 struct Brawl : MatchWorld {
     Brawl() {
-        world.loadSceneNow("Waves");
+        scenes().loadSceneNow("Waves");
         frames(2);
-        waves = world.find<game::EnemyWaveSystem>();
-        flow = world.find<game::ModeFlow>();
+        waves = objects().find<game::EnemyWaveSystem>();
+        flow = objects().find<game::ModeFlow>();
     }
     engine::Object& player() { return *game::PlayerSpawn_sh12::instance->player; }
     // Knocks out every opponent of the running wave.
@@ -67,10 +67,10 @@ TEST(WavesMode, TheLastWaveClearedShowsTheSuccessScreenOnce) {
     b.seconds(4.0);
     EXPECT_TRUE(b.shown("BrawlCleared")) << "the result stays; the brawl does not start again by itself";
     EXPECT_FALSE(b.shown("BrawlLost"));
-    EXPECT_EQ(b.world.activeSceneName(), "Waves");
+    EXPECT_EQ(b.scenes().activeSceneName(), "Waves");
     b.play("+1 click 100 on HomeButton\n");
     b.frames(4);
-    EXPECT_EQ(b.world.activeSceneName(), "Main_Menu_myown");
+    EXPECT_EQ(b.scenes().activeSceneName(), "Main_Menu_myown");
 }
 
 TEST(WavesMode, ThePlayersKnockOutShowsTheFailureScreenOnce) {
@@ -84,7 +84,7 @@ TEST(WavesMode, ThePlayersKnockOutShowsTheFailureScreenOnce) {
     b.seconds(1.0);
     EXPECT_FALSE(b.shown("BrawlLost")) << "the knock-out is seen first, in slow motion";
     ASSERT_TRUE(b.until([&] { return b.shown("BrawlLost"); }, 5.0));
-    EXPECT_EQ(b.world.activeSceneName(), "Waves") << "no silent restart";
+    EXPECT_EQ(b.scenes().activeSceneName(), "Waves") << "no silent restart";
     // More blows at zero hit points change nothing.
     health->SubstractHealth(1000);
     b.seconds(3.0);
@@ -93,31 +93,31 @@ TEST(WavesMode, ThePlayersKnockOutShowsTheFailureScreenOnce) {
     b.play("+1 click 100 on RestartButton\n");
     ASSERT_TRUE(b.until([&] { return !b.shown("BrawlLost"); }, 2.0)) << "AGAIN starts the brawl anew";
     b.frames(2);
-    EXPECT_EQ(b.world.activeSceneName(), "Waves");
-    EXPECT_EQ(b.world.findAll<game::ModeFlow>().size(), 1u) << "one interface, not the old one kept as well";
+    EXPECT_EQ(b.scenes().activeSceneName(), "Waves");
+    EXPECT_EQ(b.objects().findAll<game::ModeFlow>().size(), 1u) << "one interface, not the old one kept as well";
     EXPECT_TRUE(b.shown("HUD"));
 }
 
 // Pause stops time, resume brings it back, and home from the pause leaves the mode without
 // its interface: the same in both modes.
 void expectPauseResumeAndHome(MatchWorld& m, const std::string& scene) {
-    m.world.loadSceneNow(scene);
+    m.scenes().loadSceneNow(scene);
     m.seconds(1.5);  // the fade from black
     EXPECT_TRUE(m.shown("Joystick")) << scene << ": the controls are up from the start";
     m.play("+1 click 100 on PauseButton\n");
     m.frames(3);
     ASSERT_TRUE(m.shown("PausePanel")) << scene;
-    EXPECT_EQ(m.world.time().scale(), 0.f) << scene;
+    EXPECT_EQ(m.time().scale(), 0.f) << scene;
     m.play("+1 click 100 on ResumeButton\n");
     m.frames(3);
     EXPECT_FALSE(m.shown("PausePanel")) << scene;
-    EXPECT_EQ(m.world.time().scale(), 1.f) << scene;
+    EXPECT_EQ(m.time().scale(), 1.f) << scene;
     m.play("+1 click 100 on PauseButton\n");
     m.frames(3);
     m.play("+1 click 100 on HomeButton\n");
     m.frames(4);
-    EXPECT_EQ(m.world.activeSceneName(), "Main_Menu_myown") << scene;
-    EXPECT_EQ(m.world.find<game::ModeFlow>(), nullptr) << scene << ": the mode's interface stays behind";
+    EXPECT_EQ(m.scenes().activeSceneName(), "Main_Menu_myown") << scene;
+    EXPECT_EQ(m.objects().find<game::ModeFlow>(), nullptr) << scene << ": the mode's interface stays behind";
 }
 
 TEST(WavesMode, PauseStopsTheBrawlAndResumeGoesOn) {

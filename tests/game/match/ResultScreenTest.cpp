@@ -16,7 +16,7 @@ TEST(MissionStart, FreezesTheFightBehindTheDialogUntilStartIsPressed) {
     game::StartMissionGame::showad = true;  // left over from the match before
     engine::LogCapture log;
     m.frame();
-    EXPECT_EQ(m.world.time().scale(), 0.f);
+    EXPECT_EQ(m.time().scale(), 0.f);
     EXPECT_TRUE(m.shown("Dialog"));
     EXPECT_FALSE(game::StartMissionGame::showad) << "a new match gets its result-screen ad again";
     ASSERT_EQ(m.eventCount("GamePlayStart"), 1);
@@ -27,7 +27,7 @@ TEST(MissionStart, FreezesTheFightBehindTheDialogUntilStartIsPressed) {
     EXPECT_TRUE(m.shown("Round1"));
     m.play("+1 click 100 on StartButton\n");
     m.frames(3);
-    EXPECT_EQ(m.world.time().scale(), 1.f);
+    EXPECT_EQ(m.time().scale(), 1.f);
     EXPECT_FALSE(m.shown("Dialog"));
     EXPECT_TRUE(log.contains("HBB GP"));
     m.seconds(2.1);
@@ -37,10 +37,10 @@ TEST(MissionStart, FreezesTheFightBehindTheDialogUntilStartIsPressed) {
 
 struct Lost : MatchWorld {
     Lost() {
-        world.loadSceneNow("Game_myown");  // the scene the restart reloads
+        scenes().loadSceneNow("Game_myown");  // the scene the restart reloads
         adoptInterface();
         frame();
-        world.find<game::StartMissionGame>()->TScale1();
+        objects().find<game::StartMissionGame>()->TScale1();
         interfaceRoot->component<game::UIManager_agwrhone>()->ShowMenu("GameOver");
         frames(2);
         restarter = interfaceRoot->componentInChildren<game::GameOverScrn_myown>();
@@ -59,8 +59,8 @@ class RestartTrigger : public ::testing::TestWithParam<Trigger> {};
 TEST_P(RestartTrigger, RestartsTheSceneOnceAfterTheFade) {
     Lost m;
     ASSERT_NE(m.restarter, nullptr);
-    const std::string sceneBefore = m.world.activeSceneName();
-    const engine::ObjectRef spawnBefore = m.world.findObject("PlayerSpawnPoint");
+    const std::string sceneBefore = m.scenes().activeSceneName();
+    const engine::ObjectRef spawnBefore = m.objects().findObject("PlayerSpawnPoint");
     ASSERT_TRUE(spawnBefore);
     m.play(GetParam().script);
     m.frames(3);
@@ -73,9 +73,9 @@ TEST_P(RestartTrigger, RestartsTheSceneOnceAfterTheFade) {
     EXPECT_TRUE(fade->enabled());
     EXPECT_GT(fade->color.a, 0.8f) << "the screen has faded out";
     m.seconds(0.3);
-    EXPECT_EQ(m.world.activeSceneName(), sceneBefore);
+    EXPECT_EQ(m.scenes().activeSceneName(), sceneBefore);
     EXPECT_FALSE(spawnBefore) << "the scene was loaded again";
-    EXPECT_NE(m.world.findObject("PlayerSpawnPoint"), nullptr);
+    EXPECT_NE(m.objects().findObject("PlayerSpawnPoint"), nullptr);
     EXPECT_FALSE(m.restarter->restartInProgress);
 }
 
@@ -120,7 +120,7 @@ TEST(ResultScreen, RestartButtonReloadsAndShowsTheRoundBannerAgain) {
     Lost m;
     m.seconds(4.5);  // the first round's banners are over
     ASSERT_FALSE(m.shown("Round1"));
-    const engine::ObjectRef spawnBefore = m.world.findObject("PlayerSpawnPoint");
+    const engine::ObjectRef spawnBefore = m.objects().findObject("PlayerSpawnPoint");
     m.controller().onClickRestart();
     m.seconds(0.55);
     EXPECT_FALSE(m.controller().failPanel->activeSelf()) << "restart1 hides the result panels";
@@ -130,9 +130,9 @@ TEST(ResultScreen, RestartButtonReloadsAndShowsTheRoundBannerAgain) {
     EXPECT_FALSE(m.shown("GameOver"));
     // The new match waits behind its mission dialog; once started, the controller, which
     // outlived the reload, brings the round banner back.
-    auto* mission = m.world.find<game::StartMissionGame>();
+    auto* mission = m.objects().find<game::StartMissionGame>();
     ASSERT_NE(mission, nullptr);
-    EXPECT_EQ(m.world.time().scale(), 0.f);
+    EXPECT_EQ(m.time().scale(), 0.f);
     mission->TScale1();
     EXPECT_TRUE(m.until([&] { return m.shown("Round1"); }, 1.5));
 }

@@ -38,7 +38,7 @@ TEST(Roster, EveryFighterIsCompleteAndLooksItsOwn) {
     std::set<std::string> looks;
     std::set<std::vector<int>> attackTables;
     for (const std::string& name : kRoster) {
-        engine::Object* f = m.world.instantiate(name, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::Object* f = m.objects().instantiate(name, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
         ASSERT_NE(f, nullptr) << name;
         EXPECT_EQ(f->tag(), "Player") << name;
         auto* combat = f->component<game::PlayerCombat>();
@@ -56,13 +56,13 @@ TEST(Roster, EveryFighterIsCompleteAndLooksItsOwn) {
 
 TEST(Roster, LevelOpponentsGetHarderLevelByLevelAndCarryNamesFromTheList) {
     MatchWorld m;
-    const std::string names = m.world.resources().text("EnemyNames").value_or("");
+    const std::string names = m.resources().text("EnemyNames").value_or("");
     float lastInterval = 1e9f, lastDefend = -1.f, lastSpeed = 0.f;
     int lastHp = 0, lastDamage = 0;
     std::set<std::string> seen;
     for (int level = 0; level < 10; ++level) {
         const std::string name = "LevelOpponent_" + std::to_string(level);
-        engine::Object* o = m.world.instantiate(name, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::Object* o = m.objects().instantiate(name, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
         ASSERT_NE(o, nullptr) << name;
         auto* ai = o->component<game::EnemyAI>();
         ASSERT_NE(ai, nullptr) << name;

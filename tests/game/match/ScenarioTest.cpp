@@ -16,7 +16,7 @@ namespace {
 
 struct Match : MatchWorld {
     Match() {
-        world.loadSceneNow("Game_myown");
+        scenes().loadSceneNow("Game_myown");
         adoptInterface();
         frame();
     }
@@ -34,12 +34,12 @@ struct Match : MatchWorld {
     // Taps START on the mission dialog and checks the hold of both fighters that follows.
     void startAndCheckTheHold() {
         ASSERT_TRUE(shown("Dialog")) << "the match opens behind the mission dialog";
-        ASSERT_EQ(world.time().scale(), 0.f);
+        ASSERT_EQ(time().scale(), 0.f);
         seconds(1.0);
         EXPECT_TRUE(fightersHeld()) << "frozen behind the dialog";
         play("+1 click 100 on StartButton\n");
         frames(3);
-        ASSERT_EQ(world.time().scale(), 1.f);
+        ASSERT_EQ(time().scale(), 1.f);
         seconds(4.8);
         EXPECT_TRUE(fightersHeld()) << "both fighters wait five seconds";
         seconds(0.3);
@@ -69,11 +69,11 @@ TEST(Scenario, WinThenNextOpensTheNextLevel) {
     EXPECT_EQ(m.eventCount("LevelNumber"), 1);
     // The level selection opens with nothing of the fight's interface over it.
     m.frames(2);
-    EXPECT_EQ(m.world.activeSceneName(), "LevelSelection");
+    EXPECT_EQ(m.scenes().activeSceneName(), "LevelSelection");
     for (const char* screen : {"HUD", "TouchScreenControls", "LevelComplete", "GameOver", "PausePanel", "SwapPanel"})
         EXPECT_FALSE(m.shown(screen)) << screen;
     // Its next fight is the next level's opponent.
-    m.world.loadSceneNow("Game_myown");
+    m.scenes().loadSceneNow("Game_myown");
     m.frame();
     ASSERT_NE(m.opponentAI(), nullptr);
     EXPECT_NE(m.opponentAI()->enemyName, firstOpponent);
@@ -99,7 +99,7 @@ TEST(Scenario, PauseHoldsTheOpponentThenRestartHoldsBothAgain) {
     m.frames(3);
     ASSERT_TRUE(m.shown("PausePanel"));
     EXPECT_FALSE(m.opponentAI()->enableAI);
-    EXPECT_EQ(m.world.time().scale(), 1.f);
+    EXPECT_EQ(m.time().scale(), 1.f);
     const glm::vec3 heldAt = game::Opponents_EG12::Opponent->transform().position();
     m.seconds(2.0);
     EXPECT_LT(glm::distance(game::Opponents_EG12::Opponent->transform().position(), heldAt), 0.05f)
@@ -117,7 +117,7 @@ TEST(Scenario, EachLevelFieldsItsOpponentAndTheHudNamesIt) {
     for (auto [level, name] : {std::pair{0, "Bolt Tanaka"}, std::pair{4, "Raven Kade"}, std::pair{9, "Iron Vex"}}) {
         MatchWorld m;
         m.prefs->setInt(game::prefkeys::LevelNumber, level);
-        m.world.loadSceneNow("Game_myown");
+        m.scenes().loadSceneNow("Game_myown");
         m.frames(2);
         ASSERT_TRUE(game::Opponents_EG12::Opponent) << level;
         EXPECT_EQ(game::Opponents_EG12::Opponent->component<game::EnemyAI>()->enemyName, name);
@@ -168,7 +168,7 @@ TEST(Scenario, AWaitingPlayerIsAttackedOnTheCautiousLevels) {
     for (const int level : {0, 2, 3}) {
         MatchWorld m;
         m.prefs->setInt(game::prefkeys::LevelNumber, level);
-        m.world.loadSceneNow("Game_myown");
+        m.scenes().loadSceneNow("Game_myown");
         m.adoptInterface();
         m.frame();
         ASSERT_TRUE(game::Opponents_EG12::Opponent);

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GlobalPlayerData.h"
@@ -90,13 +89,12 @@ TEST(MenuLinks, OnlyAllowedLinksOpenAndEachAsTheHandlersOneArgument) {
         const fs::path& dir = handlerDir.path();
         fs::create_directories(dir);
         game_test::GameWorld game(game_test::GameWorldBuilder().preferences());
-        engine::World& world = game.world;
         game.prefs->setString(c.key, c.stored);
-        engine::installPlatform(world, {.headless = true, .linkOpener = writeHandler(dir).string()});
-        engine::Object& screen = world.createObject("Menu");
+        engine::installPlatform(game.world(), {.headless = true, .linkOpener = writeHandler(dir).string()});
+        engine::Object& screen = game.objects().createObject("Menu");
         auto& menu = screen.addComponent<game::MainMenu_ZA12>();
         auto& consent = screen.addComponent<game::PPSCRIPT>();
-        world.runFrame(1.0 / 60);
+        game.frame(1.0 / 60);
 
         engine::LogCapture log;
         if (c.button == "consent") consent.PrivacyPolicy();
@@ -134,22 +132,21 @@ TEST(CharacterChoice, KeyboardPlayPicksTheFirstPortraitAndEachPressMovesOne) {
     for (const DirectionCase& c : cases) {
         SCOPED_TRACE(c.name);
         game_test::GameWorld game;  // a new run: no fighter chosen yet
-        engine::World& world = game.world;
-        engine::Object& screen = world.createObject("Screen");
+        engine::Object& screen = game.objects().createObject("Screen");
         screen.setActive(false);
         screen.addComponent<game::CharSelection_myown>();
         const char* fighters[] = {"SuperheroCrimson", "SuperheroVolt", "RobotTitan"};
         std::vector<game::UICharSelectionPortrait*> portraits;
         for (const char* fighter : fighters) {
-            auto& p = world.createObject(fighter, &screen).addComponent<game::UICharSelectionPortrait>();
-            p.PlayerPrefab.asset = world.resources().findTemplate(fighter);
+            auto& p = game.objects().createObject(fighter, &screen).addComponent<game::UICharSelectionPortrait>();
+            p.PlayerPrefab.asset = game.resources().findTemplate(fighter);
             portraits.push_back(&p);
         }
         screen.setActive(true);
         // The input manager comes after the screen, which finds it set for the keyboard.
-        engine::Object& inputObject = world.createObject("InputManager");
+        engine::Object& inputObject = game.objects().createObject("InputManager");
         inputObject.addComponent<game::InputManager>().UseKeyboardInput = true;
-        world.runFrame(1.0 / 60);
+        game.frame(1.0 / 60);
         ASSERT_TRUE(portraits[0]->Selected) << "keyboard play picks the first fighter at once";
         EXPECT_EQ(game::GlobalPlayerData::Player1Prefab.name(), "SuperheroCrimson");
         inputObject.setActive(false);  // from here on the events below are the only input

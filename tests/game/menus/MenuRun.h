@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GlobalPlayerData.h"
 #include "game/flow/HealthBar.h"

@@ -37,7 +37,7 @@ private:
 
 DelayProbe& addProbe(MenuRun& run) {
     ENGINE_REGISTER(engine::TypeRegistry::global(), DelayProbe);
-    return run.world().createObject("Probe").addComponent<DelayProbe>();
+    return run.objects().createObject("Probe").addComponent<DelayProbe>();
 }
 
 // ------------------------------------------------------------------ main menu
@@ -46,7 +46,7 @@ TEST(MainMenu, ConsentPopupHoldsGameTimeUntilAgreedOncePerRun) {
     MenuRun run;
     ASSERT_TRUE(run.inScene("Main_Menu_myown")) << "the build list starts at the main menu";
     ASSERT_TRUE(run.shown("ConsentPopup"));
-    EXPECT_EQ(run.world().time().scale(), 0.f);
+    EXPECT_EQ(run.time().scale(), 0.f);
     DelayProbe& probe = addProbe(run);
     run.seconds(3.0);
     EXPECT_EQ(probe.calls, 0) << "a delayed call waits behind the popup";
@@ -54,21 +54,21 @@ TEST(MainMenu, ConsentPopupHoldsGameTimeUntilAgreedOncePerRun) {
 
     run.tap("AgreeButton");
     EXPECT_FALSE(run.shown("ConsentPopup"));
-    EXPECT_EQ(run.world().time().scale(), 1.f);
+    EXPECT_EQ(run.time().scale(), 1.f);
     run.seconds(0.6);
     EXPECT_EQ(probe.calls, 1);
     EXPECT_TRUE(probe.waited);
 
     // Back at the menu later in the same run: no second popup, the clock keeps going.
-    run.world().loadScene("Main_Menu_myown");
+    run.scenes().loadScene("Main_Menu_myown");
     run.frames(2);
     EXPECT_FALSE(run.shown("ConsentPopup"));
-    EXPECT_EQ(run.world().time().scale(), 1.f);
+    EXPECT_EQ(run.time().scale(), 1.f);
 
     // The next start of the app asks again.
     run.restart();
     EXPECT_TRUE(run.shown("ConsentPopup"));
-    EXPECT_EQ(run.world().time().scale(), 0.f);
+    EXPECT_EQ(run.time().scale(), 0.f);
 }
 
 TEST(MainMenu, CancellingTheExitDialogRestoresTheMainButtonsAndQuitEndsTheRun) {
@@ -88,11 +88,11 @@ TEST(MainMenu, CancellingTheExitDialogRestoresTheMainButtonsAndQuitEndsTheRun) {
     EXPECT_FALSE(run.shown("ExitDialog"));
     for (const char* name : mainButtons) EXPECT_TRUE(run.shown(name)) << name;
     EXPECT_TRUE(run.shown("PrivacyButton"));
-    EXPECT_FALSE(run.world().quitRequested());
+    EXPECT_FALSE(run.scenes().quitRequested());
 
     run.tap("ExitButton");
     run.tap("Yes");
-    EXPECT_TRUE(run.world().quitRequested());
+    EXPECT_TRUE(run.scenes().quitRequested());
 }
 
 TEST(MainMenu, PrivacyPanelOpensOverTheMenuAndCloses) {
@@ -113,19 +113,19 @@ TEST(MainMenu, PrivacyPanelOpensOverTheMenuAndCloses) {
 
 TEST(MainMenu, ReturningFromAFightClearsTheFightInterfaceAndTheNextFightBuildsItAgain) {
     MenuRun run("Game_myown");
-    auto* first = run.world().find<game::UIManager_agwrhone>();
+    auto* first = run.objects().find<game::UIManager_agwrhone>();
     ASSERT_NE(first, nullptr) << "the fight made its interface";
     const engine::Ref<game::UIManager_agwrhone> firstInterface(first);
 
-    run.world().loadScene("Main_Menu_myown");
+    run.scenes().loadScene("Main_Menu_myown");
     run.frames(2);
     EXPECT_FALSE(firstInterface) << "the menu destroyed the interface that outlives fights";
-    EXPECT_EQ(run.world().find<game::UIManager_agwrhone>(), nullptr);
+    EXPECT_EQ(run.objects().find<game::UIManager_agwrhone>(), nullptr);
     EXPECT_FALSE(run.shown("UI(Clone)"));
 
-    run.world().loadScene("Game_myown");
+    run.scenes().loadScene("Game_myown");
     run.frames(2);
-    EXPECT_EQ(run.world().findAll<game::UIManager_agwrhone>().size(), 1u) << "the next fight made a new one";
+    EXPECT_EQ(run.objects().findAll<game::UIManager_agwrhone>().size(), 1u) << "the next fight made a new one";
     EXPECT_TRUE(run.shown("HUD"));
 }
 
@@ -185,7 +185,7 @@ TEST(CharacterSelection, HelpOverlayWalksTheFirstVisitAndStartsHiddenAfterTheFir
     // Every later visit, in this run and after a restart, starts without the help.
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit == 0 ? "same run" : "after a restart");
-        if (visit == 0) run.world().loadScene("CharacterSelection_myown");
+        if (visit == 0) run.scenes().loadScene("CharacterSelection_myown");
         else run.restart("CharacterSelection_myown");
         run.seconds(2.6);
         ASSERT_TRUE(run.inScene("CharacterSelection_myown"));
@@ -203,7 +203,7 @@ TEST(CharacterSelection, AdPanelAtTheStartAndAutoContinueAfterEightSeconds) {
     EXPECT_TRUE(run.shown("AdLoading")) << "from the first frame";
     run.seconds(0.5);
     engine::LogCapture log;
-    run.world().find<game::CharSelection_myown>()->Opponentselection(2);
+    run.objects().find<game::CharSelection_myown>()->Opponentselection(2);
     run.seconds(1.85);  // 2.35 s after the start
     EXPECT_TRUE(run.shown("AdLoading"));
     run.seconds(0.3);

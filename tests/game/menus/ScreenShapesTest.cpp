@@ -46,7 +46,7 @@ void expectLaidOutApart(ShapedRun& run, Shape shape, const std::vector<std::stri
     const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
     std::vector<Box> boxes;
     for (const std::string& name : names) {
-        engine::Object* o = run.world().findObject(name);
+        engine::Object* o = run.objects().findObject(name);
         ASSERT_NE(o, nullptr) << name << " is not shown at " << where;
         const auto* rect = o->component<engine::UiRect>();
         ASSERT_TRUE(rect && rect->hasLayout()) << name << " at " << where;
@@ -79,13 +79,13 @@ TEST(ScreenShapes, TheFightHudAndControlsFitEveryShape) {
 TEST(ScreenShapes, TheFightHudKeepsClearOfTheUnsafeEdges) {
     const Shape shape{2400, 1080};
     ShapedRun run("Game_myown", shape);
-    auto* screen = run.world().get<engine::Screen>();
+    auto* screen = run.services().get<engine::Screen>();
     screen->safeLeft = 120.f;
     screen->safeBottom = 40.f;
     run.tap("StartButton");
     run.seconds(1.0);
     for (const char* name : {"PlayerBar", "Joystick", "PunchButton", "KickButton"}) {
-        const auto* rect = run.world().findObject(name)->component<engine::UiRect>();
+        const auto* rect = run.objects().findObject(name)->component<engine::UiRect>();
         EXPECT_GE(rect->pixelMin().x, 120.f) << name;
         EXPECT_LE(rect->pixelMax().y, 1080.f - 40.f) << name;
     }
@@ -122,7 +122,7 @@ TEST(CharacterSelection, OpeningATeamPutsItsFirstFighterOnTheStand) {
     ShapedRun run("CharacterSelection_myown", kShapes[1]);
     run.seconds(3.0);
     const auto onStand = [&](const char* name) {
-        engine::Object* o = run.world().findObject(name);
+        engine::Object* o = run.objects().findObject(name);
         return o && o->activeInHierarchy();
     };
     run.tap("RobotCard");

@@ -61,7 +61,7 @@ struct Crowd : OpponentWorld {
     // Runs, checking the attacker limit every frame; false on the first frame over it.
     bool runWithinLimit(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            world.runFrame(1.0 / 60);
+            frame(1.0 / 60);
             if (engaging() > kAttackers) return false;
         }
         return true;

@@ -92,7 +92,7 @@ TEST(EnemyActions, AnAnimationsEndEndsTheAttackOnlyWhenItIsThatAttacksOwn) {
         ai.setEnabled(false);
         ai.target = player.ref();
         ai.ATTACK();
-        const double start = w.world.time().gameTime();
+        const double start = w.time().gameTime();
         w.runFrames(3);
         ai.animationFinished(start - c.startedBeforeAttack);
         EXPECT_EQ(ai.enemyState, c.after);
@@ -129,7 +129,7 @@ TEST(EnemyActions, TheHitTestStrikesInFrontOnlyAndWithinTheDepthRange) {
 TEST(EnemyActions, ARangedAttackFiresAfterItsDelayUnlessAHitCancelsIt) {
     for (const bool hitBeforeTheShot : {false, true}) {
         OpponentWorld w;
-        engine::Object& gunSound = w.world.createObject("BulletFire");
+        engine::Object& gunSound = w.objects().createObject("BulletFire");
         gunSound.addComponent<engine::SoundEmitter>();
         engine::Object& player = w.makePlayer({3.f, 0.f, 0.f});
         EnemyAI& ai =
@@ -140,7 +140,7 @@ TEST(EnemyActions, ARangedAttackFiresAfterItsDelayUnlessAHitCancelsIt) {
         engine::LogCapture log;
 
         ai.ATTACK();
-        const double started = w.world.time().gameTime();
+        const double started = w.time().gameTime();
         EXPECT_EQ(ai.enemyState, UNITSTATE::ATTACK);
         EXPECT_FALSE(OpponentWorld::takeTrigger(ai, "FireGun")) << "only announced so far";
         EXPECT_FALSE(ai.isCallPending("Ready"));
@@ -173,7 +173,7 @@ TEST(EnemyActions, ARandomNameIsNeverBlankUnlessOnlyBlanksAreDrawn) {
     const auto names = [&](const char* asset) {
         TextAssetRef list;
         list.name = asset;
-        list.text = std::make_shared<const std::string>(*w.world.resources().text(asset));
+        list.text = std::make_shared<const std::string>(*w.resources().text(asset));
         return list;
     };
     ai.enemyNamesList = names("SomeBlankNames");  // "Rex", blank lines, CR LF pairs, "Bolt"
@@ -196,7 +196,7 @@ TEST(EnemyActions, PicksItsNameFromTheListAtStart) {
     EnemyAI& ai = w.makeOpponent({0.f, 0.f, 0.f}, [&](EnemyAI& a) {
         a.pickARandomName = true;
         a.enemyNamesList.name = "SomeBlankNames";
-        a.enemyNamesList.text = std::make_shared<const std::string>(*w.world.resources().text("SomeBlankNames"));
+        a.enemyNamesList.text = std::make_shared<const std::string>(*w.resources().text("SomeBlankNames"));
     });
     w.runFrames(1);
     EXPECT_TRUE(ai.enemyName == "Rex" || ai.enemyName == "Bolt") << ai.enemyName;

@@ -92,19 +92,19 @@ TEST(EnemyDecisions, AttackIntervalCountsFromTheLaterOfLastAttackAndLastHit) {
     w.makePlayer({1.0f, 0.f, 0.f});
     EnemyAI& ai = w.makeOpponent({0.f, 0.f, 0.f});
     AttackLog log;
-    w.runUntil([&] { log.sample(ai, w.world.time().gameTime()); return !log.starts.empty(); }, 3.0);
+    w.runUntil([&] { log.sample(ai, w.time().gameTime()); return !log.starts.empty(); }, 3.0);
     ASSERT_EQ(log.starts.size(), 1u);
     EXPECT_GT(log.starts[0], ai.attackInterval) << "the first attack waits an interval from the start";
 
     // A blow 1.0 s after the attack started restarts the interval.
-    w.runUntil([&] { return w.world.time().gameTime() >= log.starts[0] + 1.0; }, 2.0);
+    w.runUntil([&] { return w.time().gameTime() >= log.starts[0] + 1.0; }, 2.0);
     DamageObject blow;
-    blow.inflictor = w.world.findWithTag("Player")->ref();
+    blow.inflictor = w.objects().findWithTag("Player")->ref();
     ai.Hit(blow);
-    const double hitAt = w.world.time().gameTime();
+    const double hitAt = w.time().gameTime();
     ASSERT_EQ(ai.enemyState, UNITSTATE::HIT);
 
-    w.runUntil([&] { log.sample(ai, w.world.time().gameTime()); return log.starts.size() == 2; }, 3.0);
+    w.runUntil([&] { log.sample(ai, w.time().gameTime()); return log.starts.size() == 2; }, 3.0);
     ASSERT_EQ(log.starts.size(), 2u);
     EXPECT_GE(log.starts[1], hitAt + ai.attackInterval);
     EXPECT_LT(log.starts[1], hitAt + ai.attackInterval + 0.05);
@@ -117,14 +117,14 @@ TEST(EnemyDecisions, StandStillNeverWalksButAttacksInRange) {
     AttackLog log;
     for (int i = 0; i < 180; ++i) {
         w.runFrames(1);
-        log.sample(ai, w.world.time().gameTime());
+        log.sample(ai, w.time().gameTime());
         EXPECT_NE(ai.enemyState, UNITSTATE::WALK);
     }
     EXPECT_TRUE(log.starts.empty());
     EXPECT_NEAR(ai.transform().position().x, 0.f, 1e-3f);
 
     player.transform().setPosition({1.0f, 0.f, 0.f});
-    w.runUntil([&] { log.sample(ai, w.world.time().gameTime()); return !log.starts.empty(); }, 1.0);
+    w.runUntil([&] { log.sample(ai, w.time().gameTime()); return !log.starts.empty(); }, 1.0);
     EXPECT_EQ(log.starts.size(), 1u);
 }
 
@@ -161,7 +161,7 @@ TEST(EnemyDecisions, AnOpponentLeftBehindByAnEarlierSceneTakesNoDepthSlot) {
     EnemyAI& earlier = w.makeOpponent({-3.f, 0.f, 0.f});
     w.runFrames(1);
     ASSERT_EQ(EnemyManager::enemyList.size(), 1u);
-    w.world.destroy(earlier.object());
+    w.objects().destroy(earlier.object());
     w.runFrames(1);
 
     EnemyAI& ai = w.makeOpponent({0.f, 0.f, 0.f});

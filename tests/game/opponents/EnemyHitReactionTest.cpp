@@ -20,9 +20,9 @@ DamageObject blowFrom(engine::Object* attacker, int damage = 1) {
 
 int hp(EnemyAI& ai) { return ai.component<Health_agwrhone>()->CurrentHp; }
 
-int sparks(engine::World& world) {
+int sparks(engine::WorldObjects& objects) {
     int n = 0;
-    for (engine::Object* root : world.roots()) n += root->name() == "HitEffect(Clone)";
+    for (engine::Object* root : objects.roots()) n += root->name() == "HitEffect(Clone)";
     return n;
 }
 
@@ -45,7 +45,7 @@ TEST(EnemyHitReactions, BlocksWhenTheChanceExceedsTheDrawnInteger) {
         for (int i = 0; i < 60; ++i) {
             ai.enemyState = UNITSTATE::IDLE;
             // The first draw of a blow is the block's.
-            engine::Random probe = w.world.random();
+            engine::Random probe = w.random();
             const int drawn = probe.range(0, 100);
             DamageObject blow = blowFrom(&player);
             blow.DefenceOverride = c.defenceOverride;
@@ -79,10 +79,10 @@ TEST(EnemyHitReactions, ABlockedBlowResetsTheIntervalCancelsReadyAndCostsNothing
     ai.Hit(blowFrom(&player, 5));
     EXPECT_EQ(ai.enemyState, UNITSTATE::DEFEND);
     EXPECT_TRUE(OpponentWorld::takeTrigger(ai, "Defend"));
-    EXPECT_FLOAT_EQ(ai.lastAttackTime, static_cast<float>(w.world.time().gameTime()));
+    EXPECT_FLOAT_EQ(ai.lastAttackTime, static_cast<float>(w.time().gameTime()));
     EXPECT_FALSE(ai.isCallPending("Ready"));
     EXPECT_EQ(hp(ai), before);
-    EXPECT_EQ(sparks(w.world), 0);
+    EXPECT_EQ(sparks(w.objects()), 0);
 }
 
 TEST(EnemyHitReactions, TheLastPointOfHealthGivesNoFlinchOrKnockdown) {
@@ -128,7 +128,7 @@ TEST(EnemyHitReactions, BlowsHaveNoEffectInTheAirOnTheGroundHitOrWhenDead) {
         EXPECT_EQ(hp(ai), before) << static_cast<int>(c.state);
         EXPECT_EQ(ai.enemyState, c.state);
         EXPECT_TRUE(ai.isCallPending("Ready")) << "nothing was cancelled";
-        EXPECT_EQ(sparks(w.world), 0);
+        EXPECT_EQ(sparks(w.objects()), 0);
     }
 }
 
@@ -260,7 +260,7 @@ TEST(EnemyHitReactions, AFlinchMakesAHangingBackOpponentEngage) {
     EXPECT_EQ(first.enemyTactic, ENEMYTACTIC::KEEPMEDIUMDISTANCE) << "the first other opponent steps back";
     EXPECT_EQ(second.enemyTactic, ENEMYTACTIC::ENGAGE);
     EXPECT_TRUE(OpponentWorld::takeTrigger(third, "Hit1") || OpponentWorld::takeTrigger(third, "Hit2"));
-    EXPECT_EQ(sparks(w.world), 1);
+    EXPECT_EQ(sparks(w.objects()), 1);
     // Back on its feet after hitRecoveryTime.
     w.runSeconds(third.hitRecoveryTime - 0.05);
     EXPECT_EQ(third.enemyState, UNITSTATE::HIT);

@@ -19,11 +19,11 @@ namespace {
 struct WaveScene : OpponentWorld {
     // The scene brings its own floor: loading it removes what the kit built before.
     WaveScene() {
-        world.loadSceneNow("TestWaves");
-        waves = world.find<EnemyWaveSystem>();
+        scenes().loadSceneNow("TestWaves");
+        waves = objects().find<EnemyWaveSystem>();
     }
     EnemyAI& opponent(const char* name) {
-        engine::Object* o = world.findObject(name);
+        engine::Object* o = objects().findObject(name);
         EXPECT_NE(o, nullptr) << name;
         return *o->component<EnemyAI>();
     }
@@ -71,10 +71,10 @@ TEST(EnemyWaves, EmptyEntriesAreDroppedAndLaterWavesWaitInactive) {
 TEST(EnemyWaves, ClearingAWaveOpensTheWayAndTheLastOneEndsTheLevel) {
     WaveScene s;
     engine::Object& player = s.makePlayer({30.f, 0.f, 0.f});
-    auto* camera = s.world.find<CameraFollow>();
-    auto* hand = s.world.find<HandPointer>();
+    auto* camera = s.objects().find<CameraFollow>();
+    auto* hand = s.objects().find<HandPointer>();
     s.runSeconds(0.2);
-    engine::Object* area1 = s.world.findObject("Area1");
+    engine::Object* area1 = s.objects().findObject("Area1");
     ASSERT_NE(area1, nullptr);
     EXPECT_EQ(camera->CurrentAreaCollider.get(), area1->component<engine::BoxCollider>());
     EXPECT_FALSE(area1->component<engine::BoxCollider>()->isTrigger) << "a wall while its wave fights";
@@ -85,7 +85,7 @@ TEST(EnemyWaves, ClearingAWaveOpensTheWayAndTheLastOneEndsTheLevel) {
     EXPECT_EQ(s.waves->currentWave, 1);
     EXPECT_TRUE(area1->component<engine::BoxCollider>()->isTrigger);
     EXPECT_NE(area1->component<AreaColliderTrigger>(), nullptr);
-    engine::Object* area2 = s.world.findObject("Area2");
+    engine::Object* area2 = s.objects().findObject("Area2");
     ASSERT_NE(area2, nullptr) << "the next area is active";
     EXPECT_EQ(camera->CurrentAreaCollider.get(), area2->component<engine::BoxCollider>());
     EXPECT_TRUE(hand->HandActive);
@@ -96,7 +96,7 @@ TEST(EnemyWaves, ClearingAWaveOpensTheWayAndTheLastOneEndsTheLevel) {
     s.runSeconds(0.3);
     EXPECT_TRUE(s.inactive("B1")->activeSelf());
     EXPECT_FALSE(hand->HandActive);
-    EXPECT_EQ(s.world.findObject("Area1"), nullptr) << "the trigger goes once used";
+    EXPECT_EQ(s.objects().findObject("Area1"), nullptr) << "the trigger goes once used";
 
     s.kill("B1");
     EXPECT_EQ(s.waves->currentWave, 2);
@@ -108,9 +108,9 @@ TEST(EnemyWaves, ClearingAWaveOpensTheWayAndTheLastOneEndsTheLevel) {
     EXPECT_TRUE(s.waves->allWavesCompleted());
     // One second later the level is over and the player's fighter leaves the scene.
     s.runSeconds(0.9);
-    EXPECT_NE(s.world.findWithTag("Player"), nullptr);
+    EXPECT_NE(s.objects().findWithTag("Player"), nullptr);
     s.runSeconds(0.2);
-    EXPECT_EQ(s.world.findWithTag("Player"), nullptr);
+    EXPECT_EQ(s.objects().findWithTag("Player"), nullptr);
 }
 
 TEST(EnemyWaves, AKillBoxRemovalNeverCompletesItsWave) {
@@ -134,8 +134,8 @@ TEST(EnemyWaves, AKillBoxWithoutRestartsRemovesThePlayerToo) {
     s.runFrames(1);
     player.transform().setPosition({0.f, 0.5f, -12.f});
     s.runSeconds(0.1);
-    EXPECT_EQ(s.world.findWithTag("Player"), nullptr);
-    EXPECT_EQ(s.world.activeSceneName(), "TestWaves");
+    EXPECT_EQ(s.objects().findWithTag("Player"), nullptr);
+    EXPECT_EQ(s.scenes().activeSceneName(), "TestWaves");
 }
 
 TEST(EnemyWaves, ThePlayersDeathLeavesTheOpponentsHeldIdleAndTheRegistryEmpty) {
@@ -164,25 +164,25 @@ TEST(EnemyWaves, ThePlayersDeathLeavesTheOpponentsHeldIdleAndTheRegistryEmpty) {
 
 TEST(EnemyWaves, TheLastWaveClearedPlaysSlowMotionFadesOutAndShowsLevelComplete) {
     OpponentWorld w;
-    w.world.loadSceneNow("TestWaveUI");
+    w.scenes().loadSceneNow("TestWaveUI");
     w.makePlayer({2.f, 0.f, 0.f});
     w.runSeconds(0.2);
     engine::Object* done = nullptr;
-    for (engine::Object* root : w.world.roots())
+    for (engine::Object* root : w.objects().roots())
         if (root->name() == "UI") done = root->findChild("LevelCompleteScreen");
     ASSERT_NE(done, nullptr);
     EXPECT_FALSE(done->activeSelf());
-    auto* fader = w.world.find<UIFader>()->img.get();
+    auto* fader = w.objects().find<UIFader>()->img.get();
 
-    w.world.findObject("E1")->component<Health_agwrhone>()->SubstractHealth(100);
-    EXPECT_FLOAT_EQ(w.world.time().scale(), 0.2f);
-    const double killedAt = w.world.time().realTime();
+    w.objects().findObject("E1")->component<Health_agwrhone>()->SubstractHealth(100);
+    EXPECT_FLOAT_EQ(w.time().scale(), 0.2f);
+    const double killedAt = w.time().realTime();
     float alphaBefore = 0.f;
     ASSERT_TRUE(w.runUntil([&] {
-        if (w.world.findWithTag("Player")) alphaBefore = fader->color.a;
-        return w.world.findWithTag("Player") == nullptr;
+        if (w.objects().findWithTag("Player")) alphaBefore = fader->color.a;
+        return w.objects().findWithTag("Player") == nullptr;
     }, 8.0));
-    const double over = w.world.time().realTime() - killedAt;
+    const double over = w.time().realTime() - killedAt;
     // 0.5 s of slow motion (real time, 0.1 s of game time at 0.2), then at the settings' 0.9 the
     // other 0.4 s of the effect, the second's wait and the 2 s fade: 0.5 + 3.4 / 0.9 = 4.28 s.
     EXPECT_NEAR(over, 4.28, 0.05);
@@ -192,24 +192,24 @@ TEST(EnemyWaves, TheLastWaveClearedPlaysSlowMotionFadesOutAndShowsLevelComplete)
 
 TEST(EnemyWaves, APlayerLostInAKillBoxRestartsTheSceneAfterTheFade) {
     OpponentWorld w;
-    w.world.loadSceneNow("TestWaveUI");
+    w.scenes().loadSceneNow("TestWaveUI");
     engine::Object& player = w.makePlayer({2.f, 0.f, 0.f});
     w.runSeconds(0.2);
-    engine::ObjectRef opponent = w.world.findObject("E1")->ref();
+    engine::ObjectRef opponent = w.objects().findObject("E1")->ref();
     player.transform().setPosition({0.f, 0.5f, -12.f});
     w.runSeconds(0.5);
-    EXPECT_EQ(w.world.findWithTag("Player"), nullptr);
+    EXPECT_EQ(w.objects().findWithTag("Player"), nullptr);
     EXPECT_TRUE(opponent) << "still fading";
     w.runSeconds(0.4);
     EXPECT_FALSE(opponent) << "the scene was loaded again";
-    EXPECT_NE(w.world.findObject("E1"), nullptr);
-    EXPECT_EQ(w.world.activeSceneName(), "TestWaveUI");
+    EXPECT_NE(w.objects().findObject("E1"), nullptr);
+    EXPECT_EQ(w.scenes().activeSceneName(), "TestWaveUI");
 }
 
 TEST(EnemyWaves, TheHandHintFadesInCyclesAndFinishesItsCycleWhenCalledOff) {
     OpponentWorld w;
-    engine::Object& canvas = w.world.createObject("HUD");
-    engine::Object& hand = w.world.createObject("Hand", &canvas);
+    engine::Object& canvas = w.objects().createObject("HUD");
+    engine::Object& hand = w.objects().createObject("Hand", &canvas);
     hand.setActive(false);
     auto& image = hand.addComponent<engine::UiImage>();
     auto& hint = hand.addComponent<HandPointer>();

@@ -14,7 +14,8 @@ using game::test::OpponentWorld;
 namespace {
 
 struct Rig {
-    explicit Rig(OpponentWorld& w) : target(w.world.createObject("Target")), object(w.world.createObject("Rig")) {
+    explicit Rig(OpponentWorld& w)
+        : target(w.objects().createObject("Target")), object(w.objects().createObject("Rig")) {
         follow = &object.addComponent<CameraFollow>();
         follow->MinLeft = 100.f;
         follow->MaxRight = -100.f;
@@ -39,7 +40,7 @@ TEST(FightCamera, DampedFollowCoversDampTimesTheFrameOfTheWayAndAllOfItAtLowFram
         w.runFrames(1);  // started: placed at its target, at the origin
         rig.object.transform().setPosition({0.f, 0.f, 5.f});
         rig.target.transform().setPosition({10.f, 7.f, 0.f});
-        w.world.runFrame(c.frameTime);
+        w.frame(c.frameTime);
         const glm::vec3 p = rig.object.transform().position();
         EXPECT_NEAR(p.x, 10.f * c.fraction, 1e-4f) << c.frameTime;
         EXPECT_NEAR(p.y, 2.f * c.fraction, 1e-4f) << "towards the target's y minus heightOffset";
@@ -73,7 +74,7 @@ TEST(FightCamera, HeldBetweenItsLimitsOrAtTheWaveArea) {
     for (const Case& c : cases) {
         OpponentWorld w;
         Rig rig(w);
-        engine::Object& area = w.world.createObject("Area");
+        engine::Object& area = w.objects().createObject("Area");
         area.transform().setPosition({-2.f, 0.f, 0.f});
         auto& box = area.addComponent<engine::BoxCollider>();
         rig.follow->MinLeft = c.minLeft;
@@ -82,7 +83,7 @@ TEST(FightCamera, HeldBetweenItsLimitsOrAtTheWaveArea) {
         rig.follow->UseWaveAreaCollider = c.useArea;
         if (c.area) rig.follow->CurrentAreaCollider = &box;
         rig.target.transform().setPosition({c.targetX, 0.f, 0.f});
-        w.world.runFrame(1.0 / 3);
+        w.frame(1.0 / 3);
         EXPECT_NEAR(rig.object.transform().position().x, c.expectedX, 1e-4f) << c.what;
     }
 }
@@ -90,21 +91,21 @@ TEST(FightCamera, HeldBetweenItsLimitsOrAtTheWaveArea) {
 TEST(FightCamera, ClearingTheAreaSwitchesTheAreaLimitOffForGood) {
     OpponentWorld w;
     Rig rig(w);
-    engine::Object& area = w.world.createObject("Area");
+    engine::Object& area = w.objects().createObject("Area");
     area.transform().setPosition({-2.f, 0.f, 0.f});
     auto& box = area.addComponent<engine::BoxCollider>();
     rig.follow->MaxRight = -5.f;
     rig.follow->UseWaveAreaCollider = true;
     rig.follow->CurrentAreaCollider = &box;
     rig.target.transform().setPosition({-10.f, 0.f, 0.f});
-    w.world.runFrame(1.0 / 3);
+    w.frame(1.0 / 3);
     EXPECT_NEAR(rig.object.transform().position().x, -2.f, 1e-4f);
 
     rig.follow->CurrentAreaCollider = nullptr;
-    w.world.runFrame(1.0 / 3);
+    w.frame(1.0 / 3);
     EXPECT_FALSE(rig.follow->UseWaveAreaCollider);
     rig.follow->CurrentAreaCollider = &box;
-    w.world.runFrame(1.0 / 3);
+    w.frame(1.0 / 3);
     EXPECT_NEAR(rig.object.transform().position().x, -5.f, 1e-4f);
 }
 
@@ -115,7 +116,7 @@ TEST(FightCamera, AShakeLastsTheSquareOfItsTimeAndSamplesTheCurvesBelowIt) {
     };
     for (const Case& c : {Case{1.f, 60}, Case{0.5f, 15}}) {
         OpponentWorld w;
-        engine::Object& camera = w.world.createObject("Camera");
+        engine::Object& camera = w.objects().createObject("Camera");
         auto& shake = camera.addComponent<CamShake>();
         shake.time = c.time;
         shake.camShakeX = engine::AnimationCurve({{0.f, 0.f, 1.f, 1.f}, {1.f, 1.f, 1.f, 1.f}});  // x = clock
@@ -126,7 +127,7 @@ TEST(FightCamera, AShakeLastsTheSquareOfItsTimeAndSamplesTheCurvesBelowIt) {
             const float x = camera.transform().localPosition().x;
             if (i > 0 && x != 0.f) ++shaking;
             largest = std::max(largest, x);
-            w.world.runFrame(1.0 / 60);
+            w.frame(1.0 / 60);
         }
         EXPECT_NEAR(shaking, c.frames, 1) << "time " << c.time;
         EXPECT_LT(largest, 2.f * c.time) << "the clock stays below time";
@@ -137,10 +138,10 @@ TEST(FightCamera, AShakeLastsTheSquareOfItsTimeAndSamplesTheCurvesBelowIt) {
 
 TEST(FightCamera, AFighterShakesTheMainCameraItFoundAndFindsTheNextOnceThatOneIsGone) {
     OpponentWorld w;
-    engine::Object& fighter = w.world.createObject("Fighter");
-    auto& bridge = w.world.createObject("Model", &fighter).addComponent<UnitAnimator>();
+    engine::Object& fighter = w.objects().createObject("Fighter");
+    auto& bridge = w.objects().createObject("Model", &fighter).addComponent<UnitAnimator>();
     const auto camera = [&w](const std::string& name) -> engine::Object& {
-        engine::Object& o = w.world.createObject(name);
+        engine::Object& o = w.objects().createObject(name);
         o.setTag("MainCamera");
         auto& shake = o.addComponent<CamShake>();
         shake.camShakeX = engine::AnimationCurve({{0.f, 1.f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});  // x = 1
@@ -163,13 +164,13 @@ TEST(FightCamera, AFighterShakesTheMainCameraItFoundAndFindsTheNextOnceThatOneIs
     EXPECT_EQ(first.transform().localPosition(), glm::vec3(0.f));
 
     // Gone with its scene, the second makes way for a third.
-    w.world.destroy(second);
+    w.objects().destroy(second);
     w.runFrames(1);
     engine::Object& third = camera("ThirdCamera");
     EXPECT_FLOAT_EQ(shakenBy(third), 0.5f);
 
     // No camera with a shake: the blow shakes nothing and nothing breaks.
-    w.world.destroy(third);
+    w.objects().destroy(third);
     w.runFrames(1);
     bridge.CamShake(0.5f);
     w.runFrames(1);
@@ -177,28 +178,28 @@ TEST(FightCamera, AFighterShakesTheMainCameraItFoundAndFindsTheNextOnceThatOneIs
 
 TEST(FightCamera, ASecondSlowMotionRequestRestartsTheRealTimeTimer) {
     OpponentWorld w;
-    engine::Object& camera = w.world.createObject("Camera");
+    engine::Object& camera = w.objects().createObject("Camera");
     auto& slow = camera.addComponent<CamSlowMotionDelay_agwrhone>();
     const double frame = 1.0 / 100;
     slow.StartSlowMotionDelay(0.2f);
-    EXPECT_FLOAT_EQ(w.world.time().scale(), 0.2f);
+    EXPECT_FLOAT_EQ(w.time().scale(), 0.2f);
     w.runFrames(10, frame);
     slow.StartSlowMotionDelay(0.2f);
     w.runFrames(15, frame);  // 0.25 s: the first request alone would be over
-    EXPECT_FLOAT_EQ(w.world.time().scale(), 0.2f);
+    EXPECT_FLOAT_EQ(w.time().scale(), 0.2f);
     w.runFrames(7, frame);  // 0.32 s
-    EXPECT_FLOAT_EQ(w.world.time().scale(), 0.9f) << "the settings' time scale is back";
+    EXPECT_FLOAT_EQ(w.time().scale(), 0.9f) << "the settings' time scale is back";
 }
 
 TEST(FightCamera, TheCameraButtonTwiceReturnsToTheFightCamera) {
     OpponentWorld w;
-    engine::Object& fight = w.world.createObject("FightCamera");
+    engine::Object& fight = w.objects().createObject("FightCamera");
     fight.setTag("MainCamera");
     auto& fightCamera = fight.addComponent<engine::Camera>();
-    engine::Object& wide = w.world.createObject("WideCamera");
+    engine::Object& wide = w.objects().createObject("WideCamera");
     wide.addComponent<engine::Camera>();
     wide.setActive(false);
-    engine::Object& switcher = w.world.createObject("Switcher");
+    engine::Object& switcher = w.objects().createObject("Switcher");
     auto& change = switcher.addComponent<ChangeCam_EG12>();
     change.camera2 = wide.ref();
     w.runFrames(1);
@@ -207,9 +208,9 @@ TEST(FightCamera, TheCameraButtonTwiceReturnsToTheFightCamera) {
     change.cameraAlternate();
     EXPECT_FALSE(fight.activeSelf());
     EXPECT_TRUE(wide.activeSelf());
-    EXPECT_EQ(engine::Camera::main(w.world), nullptr);
+    EXPECT_EQ(engine::Camera::main(w.world()), nullptr);
     change.cameraAlternate();
     EXPECT_TRUE(fight.activeSelf());
     EXPECT_FALSE(wide.activeSelf());
-    EXPECT_EQ(engine::Camera::main(w.world), &fightCamera);
+    EXPECT_EQ(engine::Camera::main(w.world()), &fightCamera);
 }

@@ -16,12 +16,12 @@ namespace {
 
 // The opponent spawn point of a fight scene, its fields set as the scene sets them.
 Opponents_EG12& spawnPoint(OpponentWorld& w, glm::vec3 at) {
-    engine::Object& o = w.world.createObject("EnemySpawn");
+    engine::Object& o = w.objects().createObject("EnemySpawn");
     o.setActive(false);
     o.transform().setPosition(at);
     auto& spawn = o.addComponent<Opponents_EG12>();
     for (const char* name : {"TestOpponent", "TestOpponent", "TestOpponent", "TestOpponent", "Boss"})
-        spawn.Enemies.push_back({w.world.resources().findTemplate(name)});
+        spawn.Enemies.push_back({w.resources().findTemplate(name)});
     o.setActive(true);
     return spawn;
 }
@@ -55,13 +55,13 @@ TEST(MatchSetup, BothFightersAreHeldForFiveSecondsThenReleased) {
     player.setActive(false);
     auto& movement = player.addComponent<PlayerMovement>();
     player.setActive(true);
-    engine::Object& spawnObject = w.world.createObject("PlayerSpawnPoint");
+    engine::Object& spawnObject = w.objects().createObject("PlayerSpawnPoint");
     auto& playerSpawn = spawnObject.addComponent<PlayerSpawn_sh12>();
     playerSpawn.player = player.ref();
     PlayerSpawn_sh12::instance = &playerSpawn;
 
     spawnPoint(w, {-0.9f, 0.f, 0.f});  // within attack range of the player
-    w.world.createObject("Fight").addComponent<PlayersFight_EG12>();
+    w.objects().createObject("Fight").addComponent<PlayersFight_EG12>();
     auto* ai = Opponents_EG12::Opponent->component<EnemyAI>();
     const glm::quat facing = ai->transform().rotation();
 

@@ -161,16 +161,15 @@ TEST(StringBreaker, TheKindOfABlowIsItsNameWithoutTheStepNumber) {
 // shared template's, which never counter and never break free.
 TEST(OpponentReflexes, EachLevelsNumbersReachItsOpponent) {
     game_test::GameWorld game;
-    engine::World& world = game.world;
-    FighterCatalog::of(world);
+    FighterCatalog::of(game.world());
     const engine::JsonDocument doc = engine::JsonDocument::load(std::string(KA_ASSET_DIR) + "/fighters/levels.json",
                                                                 "fighters/levels.json");
     const engine::Json& levels = doc.root()["levels"];
     for (std::size_t level = 0; level < levels.size(); ++level) {
         SCOPED_TRACE(level);
         const engine::Json& entry = levels[level];
-        engine::Object* o = world.instantiate("LevelOpponent_" + std::to_string(level), glm::vec3(0.f),
-                                              glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::Object* o = game.objects().instantiate("LevelOpponent_" + std::to_string(level), glm::vec3(0.f),
+                                                       glm::quat(1.f, 0.f, 0.f, 0.f));
         ASSERT_NE(o, nullptr);
         const auto* counter = o->component<BlockCounter>();
         const auto* breaker = o->component<StringBreaker>();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -58,7 +57,7 @@ public:
     }
 
     engine::Object& makePlayer(glm::vec3 position) {
-        engine::Object& p = world.createObject("Player");
+        engine::Object& p = objects().createObject("Player");
         p.setActive(false);
         p.setTag("Player");
         p.setLayer(engine::layer::Player);
@@ -78,7 +77,7 @@ public:
     // An opponent of the fixture template; `configure` runs before its first frame, when the
     // template's values can still be changed as an editor would.
     EnemyAI& makeOpponent(glm::vec3 position, const std::function<void(EnemyAI&)>& configure = {}) {
-        engine::Object* o = world.instantiate("TestOpponent", position, glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::Object* o = objects().instantiate("TestOpponent", position, glm::quat(1.f, 0.f, 0.f, 0.f));
         EXPECT_NE(o, nullptr);
         auto& ai = *o->component<EnemyAI>();
         if (configure) configure(ai);

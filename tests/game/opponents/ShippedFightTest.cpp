@@ -35,10 +35,10 @@ public:
                         .animation()
                         .ui()) {
         prefs->setInt(prefkeys::LevelNumber, level);
-        world.loadSceneNow(scene);
+        scenes().loadSceneNow(scene);
         frames(5);
         // The mission dialog holds the fight until its button is pressed.
-        if (world.findObject("StartButton")) {
+        if (objects().findObject("StartButton")) {
             play("+1 click 100 on StartButton\n");
             frames(3);
         }
@@ -49,10 +49,10 @@ public:
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
             if (EnemyAI* ai = opponent(); ai && player())
                 player()->transform().setPosition(ai->transform().position() + glm::vec3(1.f, 0.f, 0.f));
-            world.runFrame(1.0 / 60);
+            frame(1.0 / 60);
         }
     }
-    engine::Object* player() const { return world.findWithTag("Player"); }
+    engine::Object* player() const { return objects().findWithTag("Player"); }
     EnemyAI* opponent() const { return Opponents_EG12::Opponent ? Opponents_EG12::Opponent->component<EnemyAI>() : nullptr; }
     int hp(engine::Object* o) const { return o->component<Health_agwrhone>()->CurrentHp; }
 };
@@ -64,7 +64,7 @@ TEST(ShippedFight, TheLevelsOpponentIsHeldThenFightsAndLandsBlows) {
     ASSERT_NE(f.opponent(), nullptr);
     ASSERT_NE(f.player(), nullptr);
     EXPECT_EQ(f.opponent()->object().name().rfind("LevelOpponent_0", 0), 0u) << f.opponent()->object().name();
-    EXPECT_EQ(f.world.findAll<EnemyAI>().size(), 1u) << "one opponent per match";
+    EXPECT_EQ(f.objects().findAll<EnemyAI>().size(), 1u) << "one opponent per match";
     EXPECT_FALSE(f.opponent()->enabled());
     EXPECT_FALSE(f.player()->component<PlayerMovement>()->enabled());
     const int playerHp = f.hp(f.player());
@@ -91,9 +91,9 @@ TEST(ShippedFight, AGunmanFiresItsGunWithTheScenesSound) {
 
 TEST(ShippedWaves, TwoAttackAtATimeAndEachClearedBarrierOpensTheNextWave) {
     ShippedFight f(0, "Waves");
-    auto* waves = f.world.find<EnemyWaveSystem>();
-    auto* camera = f.world.find<CameraFollow>();
-    auto* hint = f.world.find<HandPointer>();
+    auto* waves = f.objects().find<EnemyWaveSystem>();
+    auto* camera = f.objects().find<CameraFollow>();
+    auto* hint = f.objects().find<HandPointer>();
     ASSERT_TRUE(waves && camera && hint);
     engine::Object* player = f.player();
     ASSERT_NE(player, nullptr);
@@ -134,13 +134,13 @@ TEST(ShippedWaves, TwoAttackAtATimeAndEachClearedBarrierOpensTheNextWave) {
     }
     engine::ObjectRef lastPlayer = player->ref();
     knockOutWave(2);
-    EXPECT_FLOAT_EQ(f.world.time().scale(), 0.2f) << "slow motion on the last knock-out";
+    EXPECT_FLOAT_EQ(f.time().scale(), 0.2f) << "slow motion on the last knock-out";
     // Then, after the knock-out's slow motion and the fade, the result screen, and no silent
     // start of a new brawl.
     f.seconds(7.0);
     EXPECT_FALSE(lastPlayer);
     EXPECT_EQ(f.player(), nullptr);
-    EXPECT_EQ(f.world.find<EnemyWaveSystem>()->currentWave, 3);
-    engine::Object* cleared = f.world.findObject("BrawlCleared");
+    EXPECT_EQ(f.objects().find<EnemyWaveSystem>()->currentWave, 3);
+    engine::Object* cleared = f.objects().findObject("BrawlCleared");
     EXPECT_TRUE(cleared && cleared->activeInHierarchy());
 }

@@ -33,7 +33,7 @@ class AudioPlayerTest : public ShellAudio {
 protected:
     // A player built in code: an emitter and the player on one object, like the template.
     AudioPlayer& makePlayer(std::vector<AudioItem> items) {
-        engine::Object& o = world.createObject("AudioPlayer");
+        engine::Object& o = objects().createObject("AudioPlayer");
         o.addComponent<SoundEmitter>();
         AudioPlayer& p = o.addComponent<AudioPlayer>();
         p.AudioList = std::move(items);
@@ -42,14 +42,14 @@ protected:
 
     std::vector<SoundEmitter*> emittersOf(const std::string& name) {
         std::vector<SoundEmitter*> out;
-        for (SoundEmitter* e : world.findAll<SoundEmitter>())
+        for (SoundEmitter* e : objects().findAll<SoundEmitter>())
             if (e->object().name() == name && !e->object().isBeingDestroyed()) out.push_back(e);
         return out;
     }
 };
 
 TEST_F(AudioPlayerTest, TheShippedTemplateCarriesEverySoundTheCodeNames) {
-    engine::Object* o = world.instantiate("AudioPlayer", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    engine::Object* o = objects().instantiate("AudioPlayer", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
     ASSERT_NE(o, nullptr);
     AudioPlayer* player = o->component<AudioPlayer>();
     ASSERT_NE(player, nullptr);
@@ -106,7 +106,7 @@ TEST_F(AudioPlayerTest, PositionedPlaysAreThrottledPerItemAndAThrottledItemEndsT
         {"after the window: both again", 0.5f, 0.5f, 0.6, 2},
     };
     for (const Case& c : cases) {
-        world.time().setScale(1.f);
+        time().setScale(1.f);
         AudioPlayer& player = makePlayer({item("Tap", {"FootStep"}, 1.f, c.firstMin, true),
                                           item("Tap", {"Land"}, 1.f, c.secondMin, true)});
         run(60);
@@ -115,14 +115,14 @@ TEST_F(AudioPlayerTest, PositionedPlaysAreThrottledPerItemAndAThrottledItemEndsT
         run(static_cast<int>(c.gap / test::kFrame + 0.5));
         player.playSFXAtPosition("Tap", {0.f, 0.f, 0.f});
         EXPECT_EQ(countObjects("Tap"), 2 + c.secondCallAdds) << c.what;
-        world.destroy(player.object());
+        objects().destroy(player.object());
         run(1);
     }
 }
 
 TEST_F(AudioPlayerTest, APositionedSoundIsPlacedInTheWorldAndGoesWhenItsClipEnds) {
     AudioPlayer& player = makePlayer({item("Drop", {"Drop"}, 0.5f), item("Loop", {"Whoosh1"}, 1.f, 0.f, true)});
-    engine::Object& fighter = world.createObject("Fighter");
+    engine::Object& fighter = objects().createObject("Fighter");
     run(30);
     player.playSFXAtPosition("Drop", {2.f, 0.f, -1.f}, &fighter);
     player.playSFXAtPosition("Loop", {0.f, 1.f, 0.f});
@@ -180,7 +180,7 @@ TEST_F(AudioPlayerTest, TheStaticPointSkipsWithoutALivePlayerOrAName) {
     GlobalAudioPlayer::PlaySFXAtPosition("Hit", {0.f, 0.f, 0.f});
     EXPECT_EQ(countObjects("Hit"), 1);
 
-    world.destroy(player.object());
+    objects().destroy(player.object());
     run(1);
     GlobalAudioPlayer::PlaySFX("Hit");
     GlobalAudioPlayer::PlaySFXAtPosition("Hit", {0.f, 0.f, 0.f});
@@ -199,7 +199,7 @@ TEST_F(AudioPlayerTest, TheNewestPlayerIsTheOneUsed) {
 TEST_F(AudioPlayerTest, PlaySFXOnStartPlaysWhereItsObjectIs) {
     makePlayer({item("Pickup", {"Pickup"})});
     run(30);
-    engine::Object& crate = world.createObject("Crate");
+    engine::Object& crate = objects().createObject("Crate");
     crate.transform().setPosition({3.f, 0.f, 1.f});
     crate.addComponent<PlaySFXOnStart>().sfx = "Pickup";
     run(1);
@@ -223,7 +223,7 @@ protected:
 };
 
 TEST_F(AudioPlayerWithoutSettings, VolumesStayAtOne) {
-    engine::Object& o = world.createObject("AudioPlayer");
+    engine::Object& o = objects().createObject("AudioPlayer");
     o.addComponent<SoundEmitter>();
     const AudioPlayer& player = o.addComponent<AudioPlayer>();
     EXPECT_EQ(player.sfxVolume, 1.f);

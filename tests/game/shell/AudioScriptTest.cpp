@@ -14,7 +14,7 @@ using engine::SoundRef;
 class AudioScriptTest : public test::ShellAudio {
 protected:
     AudioScriptTest() {
-        holder = &world.createObject("Script_Holder");
+        holder = &objects().createObject("Script_Holder");
         holder->setActive(false);  // fields first, as a scene file gives them
         script = &holder->addComponent<AudioScript>();
         script->bgMusic = SoundRef{"MenuMusic"};

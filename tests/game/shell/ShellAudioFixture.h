@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
 #include "game/shell/ShellAudioTypes.h"
 #include "tests/support/GameWorld.h"
 
@@ -36,7 +35,7 @@ protected:
     float run(int frames) {
         double sum = 0.0;
         for (int i = 0; i < frames; ++i) {
-            world.runFrame(kFrame);
+            frame(kFrame);
             const float r = rmsOf(audio->lastMix());
             sum += static_cast<double>(r) * r;
         }
@@ -45,7 +44,7 @@ protected:
 
     int countObjects(const std::string& name) const {
         int n = 0;
-        for (engine::Object* root : world.roots()) n += countIn(*root, name);
+        for (engine::Object* root : objects().roots()) n += countIn(*root, name);
         return n;
     }
 

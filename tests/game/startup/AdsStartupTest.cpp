@@ -13,7 +13,7 @@
 #include "apps/knockout/Runtime.h"
 #include "tests/support/AppRun.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/ui/UiImage.h"
@@ -53,14 +53,14 @@ public:
                 .beforeStart =
                     [timeoutMs](knockout::Runtime& runtime) {
                         if (timeoutMs <= 0) return;
-                        auto* config = runtime.world().get<engine::RemoteConfig>();
+                        auto* config = engine::servicesOf(runtime.world()).get<engine::RemoteConfig>();
                         engine::HttpLimits limits = config->settings().limits;
                         limits.totalTimeoutMs = timeoutMs;
                         config->setLimits(limits);
                     },
                 .firstFrame = false}) {}
 
-    engine::World& world() { return run_.world(); }
+    engine::WorldObjects& objects() { return run_.objects(); }
     engine::PreferenceStore& prefs() { return run_.prefs(); }
     void frames(int n) { run_.frames(n); }
 
@@ -68,7 +68,7 @@ public:
     std::optional<std::uint64_t> runToMenu(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             frames(1);
-            if (world().activeSceneName() == "Main_Menu_myown") return world().time().frame();
+            if (run_.scenes().activeSceneName() == "Main_Menu_myown") return run_.time().frame();
         }
         return std::nullopt;
     }
@@ -275,8 +275,8 @@ TEST_F(AdsStartup, LoadingScreenSaysWhatHappensAndItsBarFillsUpToTheMenu) {
     server.serve("fresh.json", kFreshDocument);
     StartupRun run(dataDir, server.url("/doc/fresh.json"));
     run.frames(1);
-    auto* status = run.world().findObject("Status")->component<engine::UiText>();
-    auto* bar = run.world().findObject("Fill")->component<engine::UiImage>();
+    auto* status = run.objects().findObject("Status")->component<engine::UiText>();
+    auto* bar = run.objects().findObject("Fill")->component<engine::UiImage>();
     EXPECT_EQ(status->text, "Checking for updates\u2026");
     run.frames(4);  // the fetch has answered
     EXPECT_EQ(status->text, "Starting\u2026");

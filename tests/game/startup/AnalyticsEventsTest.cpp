@@ -7,6 +7,8 @@
 
 #include "apps/knockout/Runtime.h"
 #include "engine/core/JsonDocument.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "tests/engine/services/LocalHttpServer.h"
@@ -32,10 +34,11 @@ TEST(AnalyticsEvents, LevelChoiceAndMatchStartAreInTheEventLogInTheOrderTheyHapp
         knockout::Runtime run(options);
         run.start();
         run.runFrames(2);
-        run.world().get<engine::InputSystem>()->playScript(
+        engine::servicesOf(run.world()).get<engine::InputSystem>()->playScript(
             engine::InputScript::parse("+1 click 100 on \"Level1Button\"\n", "events.input"));
-        for (int i = 0; i < 240 && run.world().activeSceneName() != "Game_myown"; ++i) run.runFrames(1);
-        ASSERT_EQ(run.world().activeSceneName(), "Game_myown");
+        const engine::WorldScenes& scenes = engine::scenesOf(run.world());
+        for (int i = 0; i < 240 && scenes.activeSceneName() != "Game_myown"; ++i) run.runFrames(1);
+        ASSERT_EQ(scenes.activeSceneName(), "Game_myown");
         run.runFrames(3);
     }
     const auto events = loggedEvents(data);

@@ -15,7 +15,6 @@ namespace {
 // The player's fighter against three opponents on a floor; nobody falls, so blows keep landing.
 struct Brawl {
     game_test::GameWorld w{game_test::GameWorldBuilder().seed(5).physics().animation()};
-    engine::World& world = w.world;
     Brawl() {
         w.box("Floor", {0.f, -0.5f, 0.f}, {100.f, 1.f, 100.f}, engine::layer::Environment);
         keepStanding(w.spawn("HeroFighter", {2.f, 0.f, 0.f}));
@@ -30,13 +29,13 @@ struct Brawl {
 TEST(SteadyFight, FramesWithBlowsLandingAllocateNothingOnceTheFightIsUnderWay) {
     Brawl b;
     b.frames(1800);  // half a minute: every effect of the pool has been shown, every list has its size
-    const game::EffectPool& pool = game::EffectPool::of(b.world);
+    const game::EffectPool& pool = game::EffectPool::of(b.w.services());
     int framesWithSparks = 0;
     int allocations = 0;
     {
         AllocationCounter counter;
         for (int i = 0; i < 1200; ++i) {
-            b.world.runFrame(1.0 / 60);
+            b.w.frame(1.0 / 60);
             framesWithSparks += pool.resting() < pool.size() ? 1 : 0;
         }
         allocations = counter.count();

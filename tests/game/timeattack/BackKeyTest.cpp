@@ -36,7 +36,7 @@ std::function<void(MenuRun&)> tapping(std::vector<const char*> names) {
 }
 // The opponent cannot hurt the player, so that the fight is not decided under the test.
 void protectPlayer(MenuRun& run) {
-    if (engine::Object* player = run.world().findWithTag("Player"))
+    if (engine::Object* player = run.objects().findWithTag("Player"))
         player->component<game::Health_agwrhone>()->invulnerable = true;
 }
 
@@ -57,13 +57,13 @@ const BackCase kCases[] = {
      [](MenuRun& run) { return run.inScene("Level_Selection_Scene") && run.shown("LoadingScreen"); }},
     {"free mode: back to the modes", "Free_Mode_Selection", nothing, inScene("Mode_Selection_Scene")},
     {"level fight: pauses", "korinGame", protectPlayer,
-     [](MenuRun& run) { return run.shown("PausedDialog") && run.world().time().scale() == 0.f; }},
+     [](MenuRun& run) { return run.shown("PausedDialog") && run.time().scale() == 0.f; }},
     {"level fight: resumes from the pause", "korinGame",
      [](MenuRun& run) {
          protectPlayer(run);
          pressBack(run);
      },
-     [](MenuRun& run) { return !run.shown("PausedDialog") && run.world().time().scale() == 1.f; }},
+     [](MenuRun& run) { return !run.shown("PausedDialog") && run.time().scale() == 1.f; }},
     {"level fight: time's up leaves for the menu", "korinGame",
      [](MenuRun& run) {
          protectPlayer(run);
@@ -83,14 +83,14 @@ const BackCase kCases[] = {
      [](MenuRun& run) {
          protectPlayer(run);
          run.tap("StartButton");
-         run.world().find<game::startmission>()->comercialTime();
+         run.objects().find<game::startmission>()->comercialTime();
          run.seconds(6.2);
      },
      [](MenuRun& run) { return !run.shown("CommercialPanel") && run.shown("TouchScreenControls"); }},
     {"free fight: the health offer is declined", "Free_Mode_Fight",
      [](MenuRun& run) {
          run.tap("StartButton");
-         auto* health = run.world().findWithTag("Player")->component<game::Health_agwrhone>();
+         auto* health = run.objects().findWithTag("Player")->component<game::Health_agwrhone>();
          health->SubstractHealth(health->MaxHp * 8 / 10);
          run.frames(2);
      },
@@ -131,7 +131,7 @@ TEST_P(BackKeyTest, DoesWhatAPhonePlayerExpects) {
     run.frames(2);
     c.before(run);
     pressBack(run);
-    EXPECT_TRUE(c.after(run)) << c.name << " (now in " << run.world().activeSceneName() << ")";
+    EXPECT_TRUE(c.after(run)) << c.name << " (now in " << run.scenes().activeSceneName() << ")";
 }
 
 std::string caseName(const testing::TestParamInfo<BackCase>& param) {

@@ -27,14 +27,14 @@ struct CountdownWorld : game_test::GameWorld {
                         .input()
                         .ui()
                         .scene("Countdown")) {}
-    std::string clock() { return world.findObject("Clock")->component<engine::UiText>()->text; }
-    game::GameDialogs& dialogs() { return *world.find<game::GameDialogs>(); }
+    std::string clock() { return objects().findObject("Clock")->component<engine::UiText>()->text; }
+    game::GameDialogs& dialogs() { return *objects().find<game::GameDialogs>(); }
 };
 
 TEST(Countdown, TwentySecondsAtBuildIndexTwelveTimeUpOnce) {
     CountdownWorld w;
     engine::LogCapture log;
-    ASSERT_EQ(w.world.activeSceneIndex(), 12);
+    ASSERT_EQ(w.scenes().activeSceneIndex(), 12);
     w.frame();
     EXPECT_EQ(w.clock(), "00:20");
     w.seconds(19.5);
@@ -43,8 +43,8 @@ TEST(Countdown, TwentySecondsAtBuildIndexTwelveTimeUpOnce) {
     w.seconds(1.0);
     EXPECT_TRUE(w.shown("TimesUp"));
     EXPECT_TRUE(game::TimeController::isTimeOver);
-    EXPECT_EQ(w.world.time().scale(), 0.f);
-    w.world.time().setScale(1.f);  // even with the clock let run on
+    EXPECT_EQ(w.time().scale(), 0.f);
+    w.time().setScale(1.f);  // even with the clock let run on
     w.seconds(2.0);
     EXPECT_EQ(log.count("SBB DSFPT"), 1) << "the time's-up dialog opens once";
     EXPECT_EQ(w.clock(), "00:00") << "the display settles";
@@ -82,7 +82,7 @@ TEST(Countdown, SuccessAfterFailureShowsNothingNewButAsksForTheAd) {
     EXPECT_TRUE(w.shown("Failed"));
     EXPECT_FALSE(w.shown("Success"));
     EXPECT_EQ(log.count("SBB DSFPT"), 2);
-    EXPECT_EQ(w.world.time().scale(), 0.f);
+    EXPECT_EQ(w.time().scale(), 0.f);
 }
 
 TEST(Countdown, NextGoesOnBelowIndexSixAndReplaysFromSixOn) {
@@ -97,10 +97,10 @@ TEST(Countdown, NextFromTheCountdownSceneReloadsItUnfrozenWithTheBackKeyAlive) {
     ASSERT_TRUE(game::startmission::again);
     w.dialogs().Btn_Next();
     w.frame();
-    EXPECT_EQ(w.world.activeSceneIndex(), 12);
+    EXPECT_EQ(w.scenes().activeSceneIndex(), 12);
     EXPECT_FALSE(w.shown("Success"));
     EXPECT_FALSE(game::startmission::again);
-    EXPECT_EQ(w.world.time().scale(), 1.f);
+    EXPECT_EQ(w.time().scale(), 1.f);
 }
 
 TEST(LevelSelection, StoredLevelCountIsPutRight) {
@@ -108,7 +108,7 @@ TEST(LevelSelection, StoredLevelCountIsPutRight) {
     for (const auto& [before, open] : stored) {
         TimeAttackRun ta("Mode_Selection_Scene");
         ta->prefs().setInt(game::prefkeys::LevelToLoad, before);
-        ta->world().loadScene("Level_Selection_Scene");
+        ta->scenes().loadScene("Level_Selection_Scene");
         ta->frames(2);
         EXPECT_EQ(ta->prefs().getInt(game::prefkeys::LevelToLoad), open) << before;
         for (int level = 1; level <= 10; ++level) {
@@ -123,7 +123,7 @@ TEST(LevelSelection, StoredLevelCountIsPutRight) {
 TEST(LevelSelection, TwoLevelsPressedAtOnceStartTheFirst) {
     TimeAttackRun ta("Mode_Selection_Scene");
     ta->prefs().setInt(game::prefkeys::LevelToLoad, 3);
-    ta->world().loadScene("Level_Selection_Scene");
+    ta->scenes().loadScene("Level_Selection_Scene");
     ta->frames(2);
     ta->play("+1 click 100 on Level2Button\n+0 click 101 on Level3Button\n");
     ta->frames(3);
@@ -146,8 +146,8 @@ TEST(TimeAttackMenu, SettingsAreSavedAndApplied) {
     ta->frames(2);
     EXPECT_EQ(game::Singleton_Cls::Instance().quality_Integer, 2);
     EXPECT_EQ(game::Singleton_Cls::Instance().Sound_Mode, 1);
-    EXPECT_EQ(ta->world().get<engine::Platform>()->qualityLevel(), 2) << "the renderer draws at High";
-    EXPECT_EQ(ta->world().get<engine::AudioSystem>()->listener().volume(), 0.f) << "muted";
+    EXPECT_EQ(ta->services().get<engine::Platform>()->qualityLevel(), 2) << "the renderer draws at High";
+    EXPECT_EQ(ta->services().get<engine::AudioSystem>()->listener().volume(), 0.f) << "muted";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void knockOut(engine::Object* fighter) {
     fighter->component<game::Health_agwrhone>()->SubstractHealth(100000);
 }
 
-engine::Object* player(MenuRun& run) { return run.world().findWithTag("Player"); }
+engine::Object* player(MenuRun& run) { return run.objects().findWithTag("Player"); }
 
 void protectPlayer(MenuRun& run) {
     ASSERT_TRUE(player(run));
@@ -74,7 +74,7 @@ const Cover kCovers[] = {
      [](MenuRun& run) {
          start(run);
          protectPlayer(run);
-         run.world().find<game::TimeController>()->timeToCompleteLevel = 0.5f;
+         run.objects().find<game::TimeController>()->timeToCompleteLevel = 0.5f;
      }},
     {"Free_Mode_Fight", 0, "GetHealthDialog",
      [](MenuRun& run) {
@@ -94,7 +94,7 @@ const Cover kCovers[] = {
      [](MenuRun& run) {
          start(run);
          protectPlayer(run);
-         run.world().find<game::startmission>()->comercialTime();
+         run.objects().find<game::startmission>()->comercialTime();
      }},
     {"Waves", 0, "PausePanel", [](MenuRun& run) { run.tap("PauseButton"); }},
     {"Waves", 0, "BrawlLost", [](MenuRun& run) { knockOut(player(run)); }},
@@ -112,7 +112,7 @@ TEST(FreezingCovers, ADialogFreezesTheFightBeneathExactlyWhenItsClockStandsStill
         // A second with the cover up: a clock stopped at the moment it opened stays stopped.
         run.seconds(1.0);
         ASSERT_TRUE(run.shown(cover.dialog));
-        const bool clockStopped = run.world().time().scale() == 0.f;
+        const bool clockStopped = run.time().scale() == 0.f;
         EXPECT_EQ(freezesBelow(*run.object(cover.dialog)), clockStopped)
             << (clockStopped ? "the fight stands still beneath, yet it is drawn again every frame"
                              : "the fight goes on beneath a still picture of it");

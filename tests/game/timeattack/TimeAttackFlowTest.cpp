@@ -29,7 +29,7 @@ std::string textOf(MenuRun& run, std::string_view name) {
     return t ? t->text : std::string("<no text " + std::string(name) + ">");
 }
 
-float timeScale(MenuRun& run) { return run.world().time().scale(); }
+float timeScale(MenuRun& run) { return run.time().scale(); }
 
 void knockOutOpponent() {
     ASSERT_TRUE(game::Opponents_EG12::Opponent);
@@ -38,7 +38,7 @@ void knockOutOpponent() {
 
 // The opponent cannot hurt the player, so that a long fight is not decided before the clock.
 void protectPlayer(MenuRun& run) {
-    engine::Object* player = run.world().findWithTag("Player");
+    engine::Object* player = run.objects().findWithTag("Player");
     ASSERT_TRUE(player);
     player->component<game::Health_agwrhone>()->invulnerable = true;
 }
@@ -131,8 +131,8 @@ TEST(TimeAttackFlow, ALevelLostOnTimeShowsTimesUpOnceAndFreezes) {
     EXPECT_EQ(textOf(run, "Time"), "00 : 00");
     EXPECT_EQ(timeScale(run), 0.f);
     EXPECT_FALSE(run.shown("PauseButton"));
-    EXPECT_EQ(run.world().findWithTag("Player"), nullptr) << "the player's fighter leaves the ring";
-    EXPECT_EQ(run.world().get<engine::AudioSystem>()->listener().volume(), 0.f);
+    EXPECT_EQ(run.objects().findWithTag("Player"), nullptr) << "the player's fighter leaves the ring";
+    EXPECT_EQ(run.services().get<engine::AudioSystem>()->listener().volume(), 0.f);
     EXPECT_EQ(run.prefs().getInt(game::prefkeys::LevelToLoad), 0) << "nothing opened";
 
     engine::Object* panel = run.object("TimeUpDialog");
@@ -146,7 +146,7 @@ TEST(TimeAttackFlow, ALevelLostOnTimeShowsTimesUpOnceAndFreezes) {
     EXPECT_TRUE(run.inScene("korinGame"));
     EXPECT_EQ(textOf(run, "Time"), "01 : 49");
     EXPECT_FALSE(run.shown("TimeUpDialog"));
-    EXPECT_EQ(run.world().get<engine::AudioSystem>()->listener().volume(), 1.f) << "the sound is back";
+    EXPECT_EQ(run.services().get<engine::AudioSystem>()->listener().volume(), 1.f) << "the sound is back";
 }
 
 TEST(TimeAttackFlow, FreeModePauseResumeRestartAndMain) {
@@ -220,10 +220,10 @@ TEST(TimeAttackFlow, FreeModeAdBreakComesAfter174SecondsOfPlay) {
     run.frames(2);
     protectPlayer(run);
     run.tap("StartButton");
-    auto* breaks = run.world().find<game::startmission>();
-    const double started = run.world().time().gameTime();
+    auto* breaks = run.objects().find<game::startmission>();
+    const double started = run.time().gameTime();
     ASSERT_TRUE(run.until([&] { return breaks->checking; }, 175.0));
-    EXPECT_NEAR(run.world().time().gameTime() - started, 174.0, 0.1);
+    EXPECT_NEAR(run.time().gameTime() - started, 174.0, 0.1);
     run.frame();
     EXPECT_EQ(textOf(run, "CommercialCountdown"), "Time remaining to load the comercial 00:06");
     EXPECT_FALSE(run.shown("CommercialPanel"));

@@ -22,7 +22,7 @@ public:
         : run_(level ? std::string("Mode_Selection_Scene") : scene) {
         if (level == 0) return;
         game::StaticVariables::MaxLevels = level;
-        run_.world().loadScene(scene);
+        run_.scenes().loadScene(scene);
         run_.frame();
     }
     void restart(std::string scene = {}) { run_.restart(std::move(scene)); }
