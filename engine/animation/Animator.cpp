@@ -6,7 +6,7 @@
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
@@ -26,12 +26,12 @@ void Animator::onCreate() { ensureStarted(); }
 void Animator::onEnable() {
     if (everEnabled_ && running_) start();  // enabling again restarts the machine
     everEnabled_ = true;
-    if (auto* system = world().get<AnimationSystem>()) system->add(*this);
+    if (auto* system = services().get<AnimationSystem>()) system->add(*this);
     else Log::warning("animator on '" + object().name() + "' will not play: the world has no AnimationSystem");
 }
 
 void Animator::onDisable() {
-    if (auto* system = world().get<AnimationSystem>()) system->remove(*this);
+    if (auto* system = services().get<AnimationSystem>()) system->remove(*this);
 }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> asset) {
@@ -41,7 +41,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> asset) {
 }
 
 bool Animator::setController(std::string_view name) {
-    auto asset = AnimatorController::find(world().resources(), name);
+    auto asset = AnimatorController::find(resources(), name);
     if (!asset) {
         Log::error("animator on '" + object().name() + "': no controller named '" + std::string(name) + "'");
         return false;

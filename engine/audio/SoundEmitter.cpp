@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ void SoundEmitter::describe(Describe<SoundEmitter>& d) {
 }
 
 void SoundEmitter::onCreate() {
-    system_ = world().get<AudioSystem>();
+    system_ = services().get<AudioSystem>();
     if (!system_) {
         Log::warning("sound emitter on '" + object().name() + "': the world has no audio system; it stays silent");
         return;

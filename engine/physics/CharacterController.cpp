@@ -8,7 +8,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSlots.h"
@@ -114,7 +114,7 @@ glm::vec3 CharacterController::slide(PhysicsWorld& physics, glm::vec3 position, 
 
 std::uint8_t CharacterController::move(const glm::vec3& motion) {
     touched_ = None;
-    auto* physics = world().get<PhysicsWorld>();
+    auto* physics = services().get<PhysicsWorld>();
     if (!physics) {
         transform().translate(motion);
         return touched_;

@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ Bounds Collider::bounds() const {
 }
 
 void Collider::onEnable() {
-    if (auto* physics = world().get<PhysicsWorld>()) physics->add(*this);
+    if (auto* physics = services().get<PhysicsWorld>()) physics->add(*this);
 }
 
 void Collider::onDisable() {

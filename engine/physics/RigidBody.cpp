@@ -1,7 +1,7 @@
 #include "engine/physics/RigidBody.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -22,7 +22,7 @@ void RigidBody::setVelocity(const glm::vec3& velocity) {
 }
 
 void RigidBody::onEnable() {
-    if (auto* physics = world().get<PhysicsWorld>()) physics->add(*this);
+    if (auto* physics = services().get<PhysicsWorld>()) physics->add(*this);
 }
 
 void RigidBody::onDisable() {

@@ -6,14 +6,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldScenes.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/PlatformEvents.h"
 
 namespace engine {
 
 Platform::Platform(World& world, PlatformOptions options)
-    : world_(world), options_(std::move(options)), links_(options_.linkOpener) {
+    : scenes_(scenesOf(world)), options_(std::move(options)), links_(options_.linkOpener) {
     if (!options_.headless) {
         try {
             sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER, "the window and input");
@@ -39,7 +40,7 @@ void Platform::setQualityLevel(int index) {
     qualityLevel_ = clamped;
 }
 
-void Platform::quit() { world_.requestQuit(); }
+void Platform::quit() { scenes_.requestQuit(); }
 
 void Platform::setCursorVisible(bool visible) {
     if (visible == cursorVisible_) return;
@@ -55,11 +56,12 @@ void Platform::setCursorLocked(bool locked) {
 }
 
 Platform& installPlatform(World& world, PlatformOptions options) {
-    if (!world.get<PlatformEvents>()) world.emplace<PlatformEvents>();
-    if (!world.get<Screen>()) world.emplace<Screen>();
+    Services& services = servicesOf(world);
+    if (!services.get<PlatformEvents>()) services.emplace<PlatformEvents>();
+    if (!services.get<Screen>()) services.emplace<Screen>();
     const bool headless = options.headless;
-    Platform& platform = world.emplace<Platform>(world, std::move(options));
-    if (!headless) world.emplace<EventPump>(world);
+    Platform& platform = services.emplace<Platform>(world, std::move(options));
+    if (!headless) services.emplace<EventPump>(world);
     return platform;
 }
 

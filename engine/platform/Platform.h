@@ -13,6 +13,7 @@
 namespace engine {
 
 class World;
+class WorldScenes;
 
 struct PlatformOptions {
     bool headless = false;                           // no SDL at all: no window, no events, no game pads
@@ -49,7 +50,7 @@ public:
     bool cursorLocked() const { return cursorLocked_; }
 
 private:
-    World& world_;
+    WorldScenes& scenes_;  // quitting is asked of the world
     PlatformOptions options_;
     std::optional<SdlSubsystem> sdl_;
     LinkOpener links_;

@@ -1,6 +1,6 @@
 #include "engine/services/Services.h"
 
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/BackgroundTasks.h"
 #include "engine/services/RemoteConfig.h"
@@ -19,10 +19,11 @@ InstalledServices installServices(World& world, ServicesConfig config, const Ser
     // The task queue is added last so that it goes first: its workers are joined while every
     // service they might report to still exists.
     auto tasks = std::make_unique<BackgroundTasks>(options.holdClock);
-    auto& core = world.emplace<ServicesCore>(*tasks, options.dataDir);
-    auto& remote = world.emplace<RemoteConfig>(*tasks, config.remoteConfig, options.dataDir);
-    auto& analytics = world.emplace<AnalyticsService>(*tasks, config.analytics, options.dataDir);
-    auto& queue = world.add(std::move(tasks));
+    Services& services = servicesOf(world);
+    auto& core = services.emplace<ServicesCore>(*tasks, options.dataDir);
+    auto& remote = services.emplace<RemoteConfig>(*tasks, config.remoteConfig, options.dataDir);
+    auto& analytics = services.emplace<AnalyticsService>(*tasks, config.analytics, options.dataDir);
+    auto& queue = services.add(std::move(tasks));
     return {queue, core, remote, analytics};
 }
 
