@@ -103,7 +103,7 @@ TEST(AdFlow, AnAdRestoresTheTimeScaleItFound) {
 
     run.play("+1 click 100 on StartButton\n");
     run.seconds(2.0);
-    const auto settings = game::GameSettings::load(run.world());
+    const auto settings = game::GameSettings::load(run.resources());
     ASSERT_NE(settings, nullptr);
     ASSERT_FLOAT_EQ(run.time().scale(), settings->timeScale);
     game::AdsFacade::showAd("");

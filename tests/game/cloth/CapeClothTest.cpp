@@ -278,7 +278,7 @@ TEST_F(CapedModel, ItsFramesAllocateNothingAndMoveTheDrawnSheet) {
 // The level list repaints a cape as it repaints the fighter's parts.
 TEST(CapeCloth, ALevelsPartColoursRepaintTheCape) {
     game_test::GameWorld game;
-    const auto& catalog = game::FighterCatalog::of(game.world());
+    const auto& catalog = game::FighterCatalog::of(game.resources());
     const Json levels = Json::parse(fighters_test::FighterAssets::shipped("levels.json"), nullptr, true, true);
     for (int level = 0; level < static_cast<int>(levels["levels"].size()); ++level) {
         const Json& entry = levels["levels"][static_cast<std::size_t>(level)];
@@ -327,7 +327,7 @@ TEST(CapeCloth, ABadCapeIsOneErrorNamingTheFileAndTheField) {
         assets.write("Intruder", file.dump());
         engine::LogCapture log;
         game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
-        const auto& catalog = game::FighterCatalog::of(game.world());
+        const auto& catalog = game::FighterCatalog::of(game.resources());
         ASSERT_EQ(catalog.errors().size(), 1u);
         const std::string& error = catalog.errors().front();
         EXPECT_NE(error.find("fighters/Intruder/fighter.json"), std::string::npos) << error;

@@ -35,7 +35,7 @@ std::vector<std::string> ids(const std::vector<const game::FighterEntry*>& list)
 
 TEST(FighterCatalog, ShippedFoldersMakeBothRostersInTheirOrder) {
     game_test::GameWorld game;
-    const auto& catalog = game::FighterCatalog::of(game.world());
+    const auto& catalog = game::FighterCatalog::of(game.resources());
     EXPECT_TRUE(catalog.errors().empty()) << catalog.errors().front();
     EXPECT_EQ(ids(catalog.roster("Superheros")),
               (std::vector<std::string>{"SuperheroCrimson", "SuperheroVolt", "SuperheroShade", "SuperheroTempest"}));
@@ -89,7 +89,7 @@ TEST(FighterCatalog, ABadFileIsOneErrorNamingFileAndFieldAndTheRestStayPlayable)
         assets.write(bad.folder, bad.text);
         engine::LogCapture log;
         game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
-        const auto& catalog = game::FighterCatalog::of(game.world());
+        const auto& catalog = game::FighterCatalog::of(game.resources());
         ASSERT_EQ(catalog.errors().size(), 1u);
         const std::string& error = catalog.errors().front();
         EXPECT_NE(error.find("fighters/" + bad.folder + "/fighter.json"), std::string::npos) << error;
@@ -111,7 +111,7 @@ TEST(LevelList, AnEntryNamingNoFighterIsOneErrorAndTheOtherLevelsStay) {
     levels["levels"][3]["damageScale"] = 2.0;
     assets.writeLevels(levels.dump());
     game_test::GameWorld game(game_test::GameWorldBuilder().assets(assets.root()));
-    const auto& catalog = game::FighterCatalog::of(game.world());
+    const auto& catalog = game::FighterCatalog::of(game.resources());
     ASSERT_EQ(catalog.errors().size(), 1u);
     EXPECT_NE(catalog.errors().front().find("fighters/levels.json: field 'levels[2].fighter'"), std::string::npos)
         << catalog.errors().front();
@@ -194,7 +194,7 @@ TEST_F(DroppedInFighter, TakenOutItIsNowhere) {
     assets.write("Rookie", rookie());
     assets.remove("Rookie");
     auto run = start("CharacterSelection_myown");
-    const auto& catalog = game::FighterCatalog::of(run->world());
+    const auto& catalog = game::FighterCatalog::of(run->resources());
     EXPECT_EQ(catalog.find("RobotRookie"), nullptr);
     EXPECT_EQ(run->resources().findTemplate("RobotRookie"), nullptr);
     run->frames(2);

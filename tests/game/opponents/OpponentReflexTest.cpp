@@ -161,7 +161,7 @@ TEST(StringBreaker, TheKindOfABlowIsItsNameWithoutTheStepNumber) {
 // shared template's, which never counter and never break free.
 TEST(OpponentReflexes, EachLevelsNumbersReachItsOpponent) {
     game_test::GameWorld game;
-    FighterCatalog::of(game.world());
+    FighterCatalog::of(game.resources());
     const engine::JsonDocument doc = engine::JsonDocument::load(std::string(KA_ASSET_DIR) + "/fighters/levels.json",
                                                                 "fighters/levels.json");
     const engine::Json& levels = doc.root()["levels"];
