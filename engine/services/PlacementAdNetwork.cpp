@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "engine/services/TestAdOverlay.h"
 
 namespace engine {
@@ -19,24 +19,24 @@ std::string_view placementCompletionName(PlacementCompletion state) {
     return "UNKNOWN";
 }
 
-PlacementAdNetwork::PlacementAdNetwork(World& world, TestAdOverlay& overlay, AdFillRules rules, double initLatency,
+PlacementAdNetwork::PlacementAdNetwork(const Time& time, TestAdOverlay& overlay, AdFillRules rules, double initLatency,
                                        std::optional<AdFailure> initFailure)
-    : world_(world), overlay_(overlay), rules_(std::move(rules)), initLatency_(initLatency), initFailure_(initFailure) {}
+    : time_(time), overlay_(overlay), rules_(std::move(rules)), initLatency_(initLatency), initFailure_(initFailure) {}
 
 PlacementAdNetwork::~PlacementAdNetwork() = default;
 
 void PlacementAdNetwork::answer(const void* owner, double delay, AdCallbackQueue::Callback callback) {
-    queue_.postLater(owner, world_.time(), delay, std::move(callback));
+    queue_.postLater(owner, time_, delay, std::move(callback));
 }
 
-void PlacementAdNetwork::beginFrame(World& world) { queue_.deliver(world.time().realTime(), world.time().frame()); }
+void PlacementAdNetwork::beginFrame(World&) { queue_.deliver(time_.realTime(), time_.frame()); }
 
 void PlacementAdNetwork::initialize(std::string gameId, bool testMode, PlacementListener* listener) {
     if (state_ == State::Ready || state_ == State::Starting) return;
     gameId_ = std::move(gameId);
     testMode_ = testMode;
     state_ = State::Starting;
-    readyAt_ = world_.time().realTime() + initLatency_;
+    readyAt_ = time_.realTime() + initLatency_;
     std::optional<AdFailure> failure = initFailure_;
     std::string message = failure ? fmt::format("the network refused game id '{}'", gameId_) : std::string();
     if (gameId_.empty()) {
@@ -65,7 +65,7 @@ void PlacementAdNetwork::load(const std::string& placement, PlacementListener* l
     }
     const AdOutcome outcome = rules_.outcomeFor(placement);
     // A load asked for during initialisation starts once initialisation is done.
-    const double wait = std::max(0.0, readyAt_ - world_.time().realTime()) + outcome.latency;
+    const double wait = std::max(0.0, readyAt_ - time_.realTime()) + outcome.latency;
     answer(listener, wait, [this, listener, placement, outcome] {
         if (state_ != State::Ready) {
             if (listener)

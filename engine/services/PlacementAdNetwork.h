@@ -18,6 +18,7 @@
 namespace engine {
 
 class TestAdOverlay;
+class Time;
 class World;
 
 class PlacementAdNetwork : public WorldSystem {
@@ -25,7 +26,8 @@ public:
     static constexpr int kOverlayNetwork = 1;
     static constexpr std::string_view kName = "Second network";
 
-    PlacementAdNetwork(World& world, TestAdOverlay& overlay, AdFillRules rules, double initLatency,
+    // Answers come on the world clock `time`, in real seconds.
+    PlacementAdNetwork(const Time& time, TestAdOverlay& overlay, AdFillRules rules, double initLatency,
                        std::optional<AdFailure> initFailure);
     ~PlacementAdNetwork() override;
 
@@ -57,7 +59,7 @@ private:
     void finishLoad(const std::string& placement, PlacementListener* listener);
     void drawBanner();
 
-    World& world_;
+    const Time& time_;
     TestAdOverlay& overlay_;
     AdFillRules rules_;
     double initLatency_;

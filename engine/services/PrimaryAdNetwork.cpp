@@ -4,15 +4,15 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "engine/services/BannerView.h"
 #include "engine/services/FullScreenAd.h"
 #include "engine/services/TestAdOverlay.h"
 
 namespace engine {
 
-PrimaryAdNetwork::PrimaryAdNetwork(World& world, TestAdOverlay& overlay, AdFillRules rules)
-    : world_(world), overlay_(overlay), rules_(std::move(rules)) {
+PrimaryAdNetwork::PrimaryAdNetwork(const Time& time, TestAdOverlay& overlay, AdFillRules rules)
+    : time_(time), overlay_(overlay), rules_(std::move(rules)) {
     banners_.reserve(160);
 }
 
@@ -34,13 +34,13 @@ void PrimaryAdNetwork::initialize(std::function<void()> done) {
     if (done) answerLater(this, kInitLatency, std::move(done));
 }
 
-void PrimaryAdNetwork::beginFrame(World& world) {
-    queue_.deliver(world.time().realTime(), world.time().frame());
+void PrimaryAdNetwork::beginFrame(World&) {
+    queue_.deliver(time_.realTime(), time_.frame());
     if (bannersDirty_) refreshBanners();
 }
 
 void PrimaryAdNetwork::answerLater(const void* owner, double delay, AdCallbackQueue::Callback answer) {
-    queue_.postLater(owner, world_.time(), delay, std::move(answer));
+    queue_.postLater(owner, time_, delay, std::move(answer));
 }
 
 void PrimaryAdNetwork::addBanner(BannerView& view) { banners_.push_back(&view); }

@@ -17,6 +17,7 @@ namespace engine {
 class BannerView;
 class FullScreenAd;
 class TestAdOverlay;
+class Time;
 class World;
 
 class PrimaryAdNetwork : public WorldSystem {
@@ -25,7 +26,8 @@ public:
     static constexpr std::string_view kName = "Primary network";
     static constexpr double kInitLatency = 0.1;
 
-    PrimaryAdNetwork(World& world, TestAdOverlay& overlay, AdFillRules rules);
+    // Answers come on the world clock `time`, in real seconds.
+    PrimaryAdNetwork(const Time& time, TestAdOverlay& overlay, AdFillRules rules);
     ~PrimaryAdNetwork() override;
 
     // Initialises once; `done` runs on a later frame (also for calls after the first).
@@ -36,7 +38,6 @@ public:
 
     const AdFillRules& rules() const { return rules_; }
     TestAdOverlay& overlay() { return overlay_; }
-    World& world() { return world_; }
     int liveBannerViews() const { return static_cast<int>(banners_.size()); }
     int liveFullScreenAds() const { return static_cast<int>(fullScreenAds_.size()); }
 
@@ -55,7 +56,7 @@ public:
     void removeFullScreenAd(FullScreenAd& ad) { std::erase(fullScreenAds_, &ad); }
 
 private:
-    World& world_;
+    const Time& time_;
     TestAdOverlay& overlay_;
     AdFillRules rules_;
     AdCallbackQueue queue_;
