@@ -10,6 +10,7 @@
 #include "apps/balance/MatchObserver.h"
 #include "apps/balance/OnScreenControls.h"
 #include "apps/knockout/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/RunState.h"

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSetup.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -51,7 +52,7 @@ Runtime::Runtime(const RunOptions& options) : options_(options) {
     world_ = std::make_unique<engine::World>(engine::WorldConfig{assets, options_.seed});
     engine::World& world = *world_;
     // The fighters are read at start, so a bad fighter file is reported before the first scene.
-    game::FighterCatalog::of(world);
+    game::FighterCatalog::of(world.resources());
     game::LabSwitch::onForRun = options_.lab;
     startup_.mark("fighter catalog");
 

@@ -10,11 +10,11 @@
 #include "apps/knockout/FrameRateMeter.h"
 #include "apps/knockout/RunOptions.h"
 #include "apps/knockout/StartupTrace.h"
-#include "engine/core/World.h"
 
 namespace engine {
 class RenderSystem;
 class SdlSubsystem;
+class World;
 }  // namespace engine
 
 namespace knockout {

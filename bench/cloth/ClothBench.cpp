@@ -58,7 +58,7 @@ void capedFighterFrame(benchmark::State& state) {
     floor.setLayer(engine::layer::Environment);
     floor.transform().setPosition({0.f, -0.5f, 0.f});
     floor.addComponent<engine::BoxCollider>().size = {40.f, 1.f, 40.f};
-    game::FighterCatalog::of(world);
+    game::FighterCatalog::of(world.resources());
     engine::Object* model = world.instantiate("FighterModel_SuperheroCrimson", glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
     auto& animator = model->addComponent<engine::Animator>();
     animator.setController("PlayerFighter");

@@ -22,6 +22,7 @@
 
 #include "apps/knockout/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/RemoteConfig.h"

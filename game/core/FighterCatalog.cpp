@@ -8,7 +8,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/TemplateSource.h"
-#include "engine/core/World.h"
 #include "game/core/LevelList.h"
 
 namespace game {
@@ -49,8 +48,6 @@ std::shared_ptr<const engine::Template> makeTemplate(const std::string& name, en
 }
 
 }  // namespace
-
-const FighterCatalog& FighterCatalog::of(engine::World& world) { return of(world.resources()); }
 
 const FighterCatalog& FighterCatalog::of(engine::Resources& resources) {
     return *resources.cached<FighterCatalog>(kFolder, [&] {

@@ -16,7 +16,6 @@
 namespace engine {
 class Resources;
 class Template;
-class World;
 }  // namespace engine
 
 namespace game {
@@ -25,7 +24,6 @@ class FighterCatalog {
 public:
     // The catalog of this world's asset folder: scanned, checked and its templates made
     // available on the first call; later calls return the same list.
-    static const FighterCatalog& of(engine::World& world);
     static const FighterCatalog& of(engine::Resources& resources);
 
     const std::vector<FighterEntry>& fighters() const { return fighters_; }

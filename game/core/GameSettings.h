@@ -4,7 +4,6 @@
 
 namespace engine {
 class Resources;
-class World;
 }  // namespace engine
 
 namespace game {
@@ -28,7 +27,6 @@ struct GameSettings : engine::DataAsset {
 
     // The shipped asset, or nullptr when it is missing or of another type.
     static std::shared_ptr<const GameSettings> load(engine::Resources& resources);
-    static std::shared_ptr<const GameSettings> load(engine::World& world);
 };
 
 }  // namespace game
