@@ -44,8 +44,9 @@ public:
     GameWorld& operator=(const GameWorld&) = delete;
 
     // --- the world's parts ---
-    // A test reaches the part of the world it uses; the whole world (and World.h) only where
-    // it needs more than these, such as a function that takes the world itself.
+    // A test reaches the part of the world it uses. world() is for a call that takes the whole
+    // world, which needs only its declaration; World.h only where a test calls the world's own
+    // members.
     engine::WorldObjects& objects();
     const engine::WorldObjects& objects() const;
     engine::WorldScenes& scenes();
