@@ -7,7 +7,6 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldObjects.h"
 #include "engine/physics/RigidBody.h"

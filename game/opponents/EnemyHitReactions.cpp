@@ -4,9 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
 #include "engine/core/Time.h"
-#include "engine/core/WorldObjects.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/core/EffectPool.h"
