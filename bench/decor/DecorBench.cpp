@@ -48,20 +48,20 @@ constexpr int kStartFrame = 5;
 constexpr int kHoldFrames = 280;  // START, then five seconds of held fighters at 60 frames a second
 
 // Takes the decoration down again: the crowd's pictures from before, no dressing, no orbit.
-void undecorate(engine::World& world) {
-    for (auto* crowd : world.findAll<game::AnimateCrowd_agwrhone>()) {
+void undecorate(engine::WorldObjects& objects) {
+    for (auto* crowd : objects.findAll<game::AnimateCrowd_agwrhone>()) {
         if (auto* board = crowd->component<engine::Billboard>()) {
             board->sprite = "arena_crowd_" + board->sprite.substr(board->sprite.size() - 1);
             board->uvRect = {0.f, 0.f, 1.f, 1.f};
         }
-        world.destroy(*crowd);
+        objects.destroy(*crowd);
     }
-    for (auto* chooser : world.findAll<game::EnvRandom_EG12>()) {
+    for (auto* chooser : objects.findAll<game::EnvRandom_EG12>()) {
         for (const auto& dressing : chooser->a)
             if (dressing) dressing->setActive(false);
-        world.destroy(*chooser);
+        objects.destroy(*chooser);
     }
-    for (auto* orbit : world.findAll<game::RotateAround_EG12>()) orbit->ResetValue();
+    for (auto* orbit : objects.findAll<game::RotateAround_EG12>()) orbit->ResetValue();
 }
 
 struct Run {
