@@ -1,8 +1,8 @@
 #pragma once
 // A world for the engine's tests, kept behind a pointer so that a test sees only the parts it
 // uses (services, objects, scenes, clocks, resources) and not World.h: a change in the world's
-// header rebuilds this holder, not every test. Fixtures derive from it; a test that needs the
-// whole world (to hand it to a system) takes world().
+// header rebuilds this holder, not every test. Fixtures derive from it or hold one; a call
+// that needs the whole world (to hand it to a system) takes world().
 #include <cstdint>
 #include <filesystem>
 #include <memory>
