@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/knockout/FramePacer.h"
 #include "apps/knockout/FrameRateMeter.h"
 #include "apps/knockout/RunOptions.h"
 #include "apps/knockout/StartupTrace.h"
@@ -50,6 +51,7 @@ private:
     engine::RenderSystem* renderer_ = nullptr;
     long framesRun_ = 0;
     FrameRateMeter frameRate_;
+    FramePacer pacer_;
 };
 
 }  // namespace knockout
