@@ -185,7 +185,10 @@ void UiRenderer::addWithStillLayers(const UiDrawList& list) {
     std::size_t next = 0;
     for (const UiStillLayers::Island& island : islands) {
         addCommands(list, next, island.begin);
-        addCopy(still_.texture(island.layer), glm::vec2(island.min), glm::vec2(island.max), true);
+        for (std::size_t i = island.firstCopy; i < island.endCopy; ++i) {
+            const UiStillLayers::Rect& copy = still_.copies()[i];
+            addCopy(still_.texture(island.layer), glm::vec2(copy.min), glm::vec2(copy.max), true);
+        }
         next = island.end;
     }
     addCommands(list, next, list.commands().size());

@@ -57,8 +57,43 @@ void UiStillLayers::closeIsland(std::size_t begin, std::size_t end, glm::vec2 mi
         // The picture is made now, before its quad is laid out with its texture.
         layers_[static_cast<std::size_t>(island.layer)].bindForDrawing(size_);
     }
+    addCopies(island);
     islands_.push_back(island);
     keptNow_.push_back({hash, island.min, island.max, island.layer});
+}
+
+void UiStillLayers::addCopies(Island& island) {
+    const glm::ivec2 extent = island.max - island.min;
+    const glm::ivec2 grid = (extent + (kTile - 1)) / kTile;
+    tiles_.assign(static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y), 0);
+    const auto tileOf = [&](int x, int y) -> std::uint8_t& {
+        return tiles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(grid.x) + static_cast<std::size_t>(x)];
+    };
+    for (std::size_t i = island.begin; i < island.end; ++i) {
+        const Reach& r = reaches_[i];
+        if (!(r.max.x > r.min.x && r.max.y > r.min.y)) continue;
+        // The pixels the command may shade, with the one to spare the island's rectangle has.
+        const glm::ivec2 lo = glm::clamp(glm::ivec2(glm::floor(r.min)) - 1 - island.min, glm::ivec2(0), extent - 1);
+        const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::ceil(r.max)) + 1 - island.min, glm::ivec2(0), extent) - 1;
+        for (int y = lo.y / kTile; y <= hi.y / kTile; ++y)
+            for (int x = lo.x / kTile; x <= hi.x / kTile; ++x) tileOf(x, y) = 1;
+    }
+    // Each row's runs of reached tiles; a run just like one ending on the row above makes it taller.
+    island.firstCopy = copies_.size();
+    for (int y = 0; y < grid.y; ++y) {
+        const int top = island.min.y + y * kTile, bottom = std::min(top + kTile, island.max.y);
+        for (int x = 0; x < grid.x; ++x) {
+            if (!tileOf(x, y)) continue;
+            const int from = x;
+            while (x + 1 < grid.x && tileOf(x + 1, y)) ++x;
+            const int left = island.min.x + from * kTile, right = std::min(island.min.x + (x + 1) * kTile, island.max.x);
+            const auto above = std::find_if(copies_.begin() + static_cast<std::ptrdiff_t>(island.firstCopy), copies_.end(),
+                                            [&](const Rect& r) { return r.min.x == left && r.max.x == right && r.max.y == top; });
+            if (above != copies_.end()) above->max.y = bottom;
+            else copies_.push_back({{left, top}, {right, bottom}});
+        }
+    }
+    island.endCopy = copies_.size();
 }
 
 void UiStillLayers::beginRedraw(const Island& island) {

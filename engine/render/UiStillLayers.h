@@ -8,7 +8,9 @@
 // screen-sized pictures (with premultiplied alpha, so that laying the island over the frame
 // gives what drawing its commands one by one gives) where it overlaps no other island.
 // Only what changes, a health bar's fill or the stick's knob, is drawn every frame, and an
-// island is drawn again into its picture on the frame one of its commands changes.
+// island is drawn again into its picture on the frame one of its commands changes. An island
+// is laid over the frame only where its commands reach, in 16-pixel tiles: the gaps between
+// the round buttons of the controls, or beside a portrait under a long bar, are not copied.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,11 @@ public:
         glm::ivec2 min{0}, max{0};       // window pixels (top left, bottom right) the island may touch
         int layer = 0;
         bool redraw = false;  // draw its commands into its picture this frame
+        std::size_t firstCopy = 0, endCopy = 0;  // the rectangles of it laid over the frame (copies())
+    };
+    // A rectangle of window pixels (top left, bottom right).
+    struct Rect {
+        glm::ivec2 min{0}, max{0};
     };
     // What a command costs drawn directly and where it draws, as the renderer reckons them.
     struct Reach {
@@ -40,6 +47,10 @@ public:
     const std::vector<Island>& plan(const UiDrawList& list, glm::ivec2 size, ReachOf&& reach);
     // Forgets every island (a full-screen UI or a frozen view is drawn instead).
     void drop();
+
+    // The rectangles of this frame's islands that hold what their commands draw, apart and
+    // together covering all of it; an island's are those from its firstCopy to its endCopy.
+    const std::vector<Rect>& copies() const { return copies_; }
 
     // Binds the picture of `layer` and clears the island's rectangle in it, ready to draw it.
     void beginRedraw(const Island& island);
@@ -56,14 +67,20 @@ private:
     void markStill(const UiDrawList& list);
     void closeIsland(std::size_t begin, std::size_t end, glm::vec2 min, glm::vec2 max);
     int freeLayer(glm::ivec2 min, glm::ivec2 max) const;
+    // The island's tiles that one of its commands reaches, as rectangles into copies_.
+    void addCopies(Island& island);
 
     static constexpr int kStableFrames = 3;  // unchanged this long before it is worth a picture
     // A copy of a kept island, texel for texel, costs about this much of a filtered sprite's pixel.
     static constexpr float kCopyCost = 0.75f;
+    static constexpr int kTile = 16;  // pixels; smaller tiles cut closer but make more quads
 
     std::vector<std::uint64_t> hashes_, lastHashes_;
     std::vector<int> stableFrames_;
     std::vector<Island> islands_;
+    std::vector<Reach> reaches_;   // this frame's, of the still commands
+    std::vector<Rect> copies_;
+    std::vector<std::uint8_t> tiles_;  // an island's tiles that its commands reach
     std::vector<Kept> kept_, keptNow_;
     glm::ivec2 size_{0};
     std::array<UiPicture, kLayers> layers_;
@@ -77,8 +94,10 @@ const std::vector<UiStillLayers::Island>& UiStillLayers::plan(const UiDrawList& 
     }
     markStill(list);
     islands_.clear();
+    copies_.clear();
     keptNow_.clear();
     const std::size_t count = list.commands().size();
+    reaches_.resize(count);
     std::size_t begin = count;
     glm::vec2 lo(0.f), hi(0.f);
     float direct = 0.f;
@@ -89,7 +108,7 @@ const std::vector<UiStillLayers::Island>& UiStillLayers::plan(const UiDrawList& 
     for (std::size_t i = 0; i <= count; ++i) {
         const bool still = i < count && stableFrames_[i] >= kStableFrames;
         Reach r;
-        if (still) r = reach(i);
+        if (still) r = reaches_[i] = reach(i);
         if (begin < i) {
             // Joined to the island when the island's copy stays cheaper than drawing its commands.
             const glm::vec2 joinedLo = glm::min(lo, r.min), joinedHi = glm::max(hi, r.max);
