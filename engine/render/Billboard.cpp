@@ -1,7 +1,7 @@
 #include "engine/render/Billboard.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/render/RenderScene.h"
 
 namespace engine {
@@ -13,10 +13,10 @@ glm::vec2 Billboard::worldSize() const {
     return size * glm::vec2(s.x, s.y);
 }
 
-void Billboard::onEnable() { RenderScene::of(world()).add(*this); }
+void Billboard::onEnable() { RenderScene::of(services()).add(*this); }
 
 void Billboard::onDisable() {
-    if (auto* scene = world().get<RenderScene>()) scene->remove(*this);
+    if (auto* scene = services().get<RenderScene>()) scene->remove(*this);
 }
 
 void Billboard::describe(Describe<Billboard>& d) {

@@ -4,13 +4,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/render/RenderScene.h"
 
 namespace engine {
 
 Camera* Camera::main(World& world) {
-    auto* scene = world.get<RenderScene>();
+    auto* scene = servicesOf(world).get<RenderScene>();
     if (!scene) return nullptr;
     Camera* best = nullptr;
     for (Camera* c : scene->cameras())
@@ -32,7 +32,7 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
 }
 
 Screen Camera::screen() const {
-    if (const auto* s = world().get<Screen>()) return *s;
+    if (const auto* s = services().get<Screen>()) return *s;
     return Screen{};
 }
 
@@ -55,10 +55,10 @@ ViewRay Camera::screenToRay(const glm::vec2& pixel, const Screen& s) const {
     return {glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
 }
 
-void Camera::onEnable() { RenderScene::of(world()).add(*this); }
+void Camera::onEnable() { RenderScene::of(services()).add(*this); }
 
 void Camera::onDisable() {
-    if (auto* scene = world().get<RenderScene>()) scene->remove(*this);
+    if (auto* scene = services().get<RenderScene>()) scene->remove(*this);
 }
 
 void Camera::describe(Describe<Camera>& d) {

@@ -1,13 +1,13 @@
 #include "engine/render/Light.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/render/RenderScene.h"
 
 namespace engine {
 
 Light* Light::main(World& world) {
-    if (auto* scene = world.get<RenderScene>())
+    if (auto* scene = servicesOf(world).get<RenderScene>())
         for (Light* l : scene->lights())
             if (l->activeAndEnabled()) return l;
     return nullptr;
@@ -15,10 +15,10 @@ Light* Light::main(World& world) {
 
 glm::vec3 Light::direction() const { return glm::normalize(transform().forward()); }
 
-void Light::onEnable() { RenderScene::of(world()).add(*this); }
+void Light::onEnable() { RenderScene::of(services()).add(*this); }
 
 void Light::onDisable() {
-    if (auto* scene = world().get<RenderScene>()) scene->remove(*this);
+    if (auto* scene = services().get<RenderScene>()) scene->remove(*this);
 }
 
 void Light::describe(Describe<Light>& d) {

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/render/RenderScene.h"
 
 namespace engine {
@@ -29,10 +29,10 @@ BoxBounds MeshRenderer::localBounds() const {
     }
 }
 
-void MeshRenderer::onEnable() { RenderScene::of(world()).add(*this); }
+void MeshRenderer::onEnable() { RenderScene::of(services()).add(*this); }
 
 void MeshRenderer::onDisable() {
-    if (auto* scene = world().get<RenderScene>()) scene->remove(*this);
+    if (auto* scene = services().get<RenderScene>()) scene->remove(*this);
 }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/render/RenderScene.h"
 
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
-RenderScene& RenderScene::of(World& world) {
-    if (auto* scene = world.get<RenderScene>()) return *scene;
-    return world.emplace<RenderScene>();
+RenderScene& RenderScene::of(Services& services) {
+    if (auto* scene = services.get<RenderScene>()) return *scene;
+    return services.emplace<RenderScene>();
 }
 
 }  // namespace engine

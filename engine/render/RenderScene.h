@@ -8,16 +8,16 @@
 
 namespace engine {
 
-class World;
 class Camera;
 class MeshRenderer;
 class Light;
 class Billboard;
+class Services;
 
 class RenderScene {
 public:
     // The world's render scene, added on first use.
-    static RenderScene& of(World& world);
+    static RenderScene& of(Services& services);
 
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<MeshRenderer*>& meshes() const { return meshes_; }

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 void UiCanvas::onEnable() {
-    if (auto* ui = world().get<UiSystem>()) ui->canvasesChanged();
+    if (auto* ui = services().get<UiSystem>()) ui->canvasesChanged();
 }
 
 void UiCanvas::onDisable() {
-    if (auto* ui = world().get<UiSystem>()) ui->canvasesChanged();
+    if (auto* ui = services().get<UiSystem>()) ui->canvasesChanged();
 }
 
 float UiCanvas::scaleFor(glm::vec2 window) const {

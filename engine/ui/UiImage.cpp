@@ -1,7 +1,6 @@
 #include "engine/ui/UiImage.h"
 
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
 #include "engine/ui/SpriteSize.h"
 
 namespace engine {
@@ -10,7 +9,7 @@ float UiImage::spriteAspect() const {
     if (sprite.empty()) return 0.f;
     if (aspectOf_ != sprite) {
         aspectOf_ = sprite;
-        const glm::ivec2 size = spriteSize(world().resources(), sprite);
+        const glm::ivec2 size = spriteSize(resources(), sprite);
         aspect_ = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 0.f;
     }
     return aspect_;

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
+#include "engine/core/Services.h"
+#include "engine/core/WorldObjects.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
@@ -47,7 +48,7 @@ void UiLayout::clear() {
 
 void UiLayout::refreshCanvases(World& world) {
     canvases_.clear();
-    for (UiCanvas* c : world.findAll<UiCanvas>())
+    for (UiCanvas* c : objectsOf(world).findAll<UiCanvas>())
         if (c->enabled() && !underAnotherCanvas(c->object())) canvases_.emplace_back(c);
     canvasesDirty_ = false;
 }
@@ -55,7 +56,7 @@ void UiLayout::refreshCanvases(World& world) {
 void UiLayout::build(World& world, glm::vec2 window) {
     if (canvasesDirty_) refreshCanvases(world);
     nodes_.clear();
-    screen_ = world.get<Screen>();
+    screen_ = servicesOf(world).get<Screen>();
     // Sort orders may change at any time; an insertion sort keeps equal orders in creation order.
     for (std::size_t i = 1; i < canvases_.size(); ++i)
         for (std::size_t j = i; j > 0; --j) {
@@ -160,7 +161,7 @@ bool UiLayout::rectOf(Object& object, glm::vec2 window, glm::vec2& min, glm::vec
     min = glm::vec2(0.f);
     max = window;
     scale = canvas->scaleFor(window);
-    const Screen* screen = object.world().get<Screen>();
+    const Screen* screen = servicesOf(object.world()).get<Screen>();
     for (std::size_t i = top - 1; i-- > 0;)
         if (const UiRect* r = chain[i]->component<UiRect>()) {
             UiRect::compute(*r, min, max, scale, min, max);
