@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include <SDL.h>
 
@@ -191,11 +190,14 @@ void Runtime::run() {
             frameRate_.report(scene);
             scene = world_->activeSceneName();
         }
-        const auto done = Clock::now();
-        work = std::chrono::duration<double>(done - now).count();
+        work = std::chrono::duration<double>(Clock::now() - now).count();
         // Without vsync (or when the display refuses it), keep to the target frame rate.
-        const auto next = pacer_.nextStart(now, done, world_->time().targetFrameRate());
-        if (next > done) std::this_thread::sleep_until(next);
+        const int target = world_->time().targetFrameRate();
+        if (target > 0) {
+            const auto budget = std::chrono::duration<double>(1.0 / target);
+            const auto spent = Clock::now() - now;
+            if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
+        }
     }
     frameRate_.report(scene);
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "apps/knockout/FramePacer.h"
 #include "apps/knockout/FrameRateMeter.h"
 #include "apps/knockout/RunOptions.h"
 #include "apps/knockout/StartupTrace.h"
@@ -51,7 +50,6 @@ private:
     engine::RenderSystem* renderer_ = nullptr;
     long framesRun_ = 0;
     FrameRateMeter frameRate_;
-    FramePacer pacer_;
 };
 
 }  // namespace knockout
