@@ -6,7 +6,7 @@ namespace engine {
 
 UiFrozenView::Use UiFrozenView::plan(const UiDrawList& list, std::optional<std::size_t> cover, glm::ivec2 size) {
     if (!cover) {
-        kept_ = false;
+        kept_ = sceneKept_ = false;
         return Use::None;
     }
     now_.clear();
@@ -15,7 +15,14 @@ UiFrozenView::Use UiFrozenView::plan(const UiDrawList& list, std::optional<std::
     if (kept_ && size == picture_.size() && now_ == beneath_) return Use::Picture;
     beneath_.swap(now_);
     kept_ = false;  // until the capture
+    if (sceneKept_ && size == scene_.size()) return Use::Redraw;
+    sceneKept_ = false;
     return Use::Capture;
+}
+
+void UiFrozenView::captureScene(GLuint framebuffer, glm::ivec2 size) {
+    scene_.copyFrom(framebuffer, size);
+    sceneKept_ = true;
 }
 
 void UiFrozenView::capture(GLuint framebuffer, glm::ivec2 size) {

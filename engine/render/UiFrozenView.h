@@ -4,9 +4,11 @@
 // (a UI image marked freezesBelow); redrawing the 3D view and the UI beneath it every frame
 // for the little of them that shows through costs a software renderer most of its frame. So
 // the first frame under the cover draws everything and keeps a picture of what lies beneath
-// the cover, and the frames after it start from that picture instead. The picture is taken
-// again when a UI command beneath the cover changes or the window changes size, and given up
-// as soon as the cover goes.
+// the cover, and the frames after it start from that picture instead. The 3D view alone is
+// kept too: when a UI command beneath the cover changes (the scene's fader still fading out
+// under the mission dialog), that UI is drawn again over the kept 3D view, which stands
+// still as long as the cover is up. The pictures are taken again when the window changes
+// size, and given up as soon as the cover goes.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,7 +24,8 @@ class UiFrozenView {
 public:
     enum class Use {
         None,     // no cover: everything is drawn as usual
-        Capture,  // draw everything; keep the picture once the commands beneath the cover are drawn
+        Capture,  // draw everything; keep the 3D view before the UI, the picture once the commands beneath the cover are drawn
+        Redraw,   // the kept 3D view stands for the live one; the commands beneath the cover are drawn over it and kept
         Picture,  // the picture stands for the 3D view and the commands beneath the cover
     };
 
@@ -31,13 +34,18 @@ public:
     // Keeps what `framebuffer` shows now: call it, in a Capture frame, once the commands
     // beneath the cover are drawn.
     void capture(GLuint framebuffer, glm::ivec2 size);
+    // Keeps the 3D view `framebuffer` shows: call it, in a Capture frame, before any UI is drawn.
+    void captureScene(GLuint framebuffer, glm::ivec2 size);
     GLuint texture() const { return picture_.texture(); }
+    GLuint sceneTexture() const { return scene_.texture(); }
 
 private:
     std::vector<std::uint64_t> beneath_;  // hashes of the commands beneath the cover, as kept
     std::vector<std::uint64_t> now_;      // this frame's
     bool kept_ = false;
+    bool sceneKept_ = false;
     UiPicture picture_;
+    UiPicture scene_;  // the 3D view alone, as the cover found it
 };
 
 }  // namespace engine

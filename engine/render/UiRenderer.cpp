@@ -203,13 +203,14 @@ void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
     islandRedraws_.clear();
     islands_ = nullptr;
     captureAfter_.reset();
+    captureScene_ = false;
     size_ = size;
     const std::size_t end = list.commands().size();
     const std::optional<std::size_t> opaqueFill = lastOpaqueFill(list, size);
     // Beneath an opaque fill nothing shows at all, and its still layers are the layer cache's.
     const std::optional<std::size_t> cover = opaqueFill ? std::nullopt : lastFreezingCover(list, size);
     const UiFrozenView::Use frozen = frozen_.plan(list, cover, size);
-    coversScreen_ = opaqueFill.has_value() || frozen == UiFrozenView::Use::Picture;
+    coversScreen_ = opaqueFill.has_value() || frozen == UiFrozenView::Use::Picture || frozen == UiFrozenView::Use::Redraw;
     text_.beginFrame();
     if (!coversScreen_ && frozen == UiFrozenView::Use::None) {
         layers_.plan(list, 0, false, size);
@@ -217,9 +218,11 @@ void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
         return;
     }
     still_.drop();
-    if (frozen == UiFrozenView::Use::Capture) {
-        // Drawn as usual over the 3D view; the picture is kept before the cover is drawn.
+    if (frozen == UiFrozenView::Use::Capture || frozen == UiFrozenView::Use::Redraw) {
+        // Drawn as usual over the 3D view, live or kept; the picture is kept before the cover is drawn.
         layers_.plan(list, 0, false, size);
+        captureScene_ = frozen == UiFrozenView::Use::Capture;
+        if (!captureScene_) addPicture(frozen_.sceneTexture());
         addCommands(list, 0, *cover);
         captureAfter_ = runs_.size();
         closeRuns();
@@ -317,6 +320,7 @@ int UiRenderer::draw(GLuint framebuffer, int& drawCalls) {
     if (islandRuns_ > 0) {
         drawRuns(islandRuns_, runs_.size(), drawCalls);
     } else if (captureAfter_) {
+        if (captureScene_) frozen_.captureScene(framebuffer, size_);
         drawRuns(pictureRuns_, *captureAfter_, drawCalls);
         frozen_.capture(framebuffer, size_);
         drawRuns(*captureAfter_, runs_.size(), drawCalls);

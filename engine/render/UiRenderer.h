@@ -90,6 +90,7 @@ private:
     std::size_t pictureRuns_ = 0;  // runs drawn into the layer cache before the frame's own
     std::size_t mergeFloor_ = 0;   // the first run a new command may join
     std::optional<std::size_t> captureAfter_;  // runs to draw before the frozen view's picture is kept
+    bool captureScene_ = false;  // the frozen view keeps the 3D view before the UI is drawn
 };
 
 }  // namespace engine

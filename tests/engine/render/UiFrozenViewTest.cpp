@@ -1,5 +1,6 @@
-// A freezing cover over the 3D view: what it hides is drawn once and kept, and drawn live
-// again as soon as the cover goes or the UI beneath it changes.
+// A freezing cover over the 3D view: what it hides is drawn once and kept, the UI beneath it
+// drawn again over the kept 3D view when it changes, and all of it live again as soon as the
+// cover goes.
 #include <cstdlib>
 #include <vector>
 
@@ -54,15 +55,24 @@ TEST_F(UiFrozenViewTest, WhatTheCoverHidesIsDrawnOnceAndLiveAgainWhenItGoes) {
     }
     EXPECT_LE(scene.renderer->stats().drawCalls, firstDraws);
 
-    // A change of the UI beneath the cover takes the picture again, with the box gone now.
-    const engine::Image changed = scene.frame(kGreen, true);
-    EXPECT_LT(scene.centre(changed).r, 60) << "the sky, not the box that left";
-    EXPECT_GT(changed.at(100, 60).g, changed.at(100, 60).r) << "the panel's new colour shows through";
+    // A change of the UI beneath the cover shows at once, over the 3D view as the cover found
+    // it: the view is not drawn again while the cover is up.
+    for (int i = 0; i < 2; ++i) {
+        const engine::Image changed = scene.frame(i == 0 ? kGreen : kYellow, true);
+        EXPECT_EQ(scene.partsDrawn(), 0) << "change " << i;
+        EXPECT_EQ(scene.centre(changed), scene.centre(first)) << "change " << i << ": the kept box";
+        EXPECT_EQ(changed.at(100, 60).g > changed.at(100, 60).r, i == 0) << "change " << i << ": the panel's new colour";
+    }
+    EXPECT_EQ(scene.frame(kYellow, true).pixels, first.pixels) << "the panel as it was: the first frame again";
 
-    // Without the cover the 3D view is drawn again at once.
+    // Without the cover the 3D view is drawn again at once, and a cover that comes back keeps
+    // the view as it is then.
     scene.box->transform().setLocalPosition({0, 0, 0});
     const engine::Image uncovered = scene.frame(kGreen, false);
     EXPECT_GT(scene.centre(uncovered).r, 200) << "the box, live and unshaded";
+    scene.box->transform().setLocalPosition({0, 50, 0});
+    scene.frame(kGreen, false);
+    EXPECT_LT(scene.centre(scene.frame(kGreen, true)).r, 60) << "covered again: the sky, not the box that left";
 }
 
 // A freezing image that leaves part of the screen open freezes nothing: the open part is live.
