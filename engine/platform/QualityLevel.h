@@ -15,7 +15,10 @@ struct QualityLevel {
     bool perPixelLighting = true;  // false: lit at the vertices, a fraction of the work per pixel
     bool fog = true;               // distance fog of the cameras that ask for it
     bool smoothEdges = false;      // a full-screen anti-aliasing pass over the 3D view (without multisampling)
-    int coarseShapesBelow = 0;     // built-in shapes fewer pixels across than this are drawn coarser; 0: never
+    // Round built-in shapes whose round section is fewer pixels across than these are drawn
+    // with the coarse or the rough shapes; 0: never.
+    int coarseShapesBelow = 0;
+    int roughShapesBelow = 0;
     friend bool operator==(const QualityLevel&, const QualityLevel&) = default;
 };
 

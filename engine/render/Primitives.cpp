@@ -175,17 +175,19 @@ MeshData makeTorus(int segments, int sides) {
 }
 
 MeshData makeShape(Shape shape, float capsuleHeight, ShapeDetail detail) {
-    // Coarse counts stay divisible by 4, so that the shape still reaches its box.
-    const bool coarse = detail == ShapeDetail::Coarse;
+    // Side counts stay divisible by 4 and ring counts even, so that every detail still reaches
+    // its box (the poles, the equator and the four sides).
+    const bool coarse = detail == ShapeDetail::Coarse, rough = detail == ShapeDetail::Rough;
+    const int sides = rough ? 8 : coarse ? 12 : 16;
     switch (shape) {
         case Shape::Box: return makeBox();
-        case Shape::Sphere: return coarse ? makeSphere(12, 8) : makeSphere();
-        case Shape::Capsule: return coarse ? makeCapsule(capsuleHeight, 12, 2) : makeCapsule(capsuleHeight);
-        case Shape::Cylinder: return makeCylinder(coarse ? 12 : 16);
+        case Shape::Sphere: return rough ? makeSphere(8, 6) : coarse ? makeSphere(12, 8) : makeSphere();
+        case Shape::Capsule: return makeCapsule(capsuleHeight, sides, detail == ShapeDetail::Full ? 4 : 2);
+        case Shape::Cylinder: return makeCylinder(sides);
         case Shape::Plane: return makePlane();
         case Shape::Quad: return makeQuad();
-        case Shape::Cone: return makeCone(coarse ? 12 : 16);
-        case Shape::Torus: return coarse ? makeTorus(12, 8) : makeTorus();
+        case Shape::Cone: return makeCone(sides);
+        case Shape::Torus: return rough ? makeTorus(8, 4) : coarse ? makeTorus(12, 8) : makeTorus();
         case Shape::Mesh: break;
     }
     return {};

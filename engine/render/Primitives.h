@@ -21,9 +21,11 @@ MeshData makeQuad();   // in the x-y plane, facing -z (towards an unrotated came
 MeshData makeCone(int segments = 16);  // base at y = -0.5, tip at y = +0.5
 MeshData makeTorus(int segments = 24, int sides = 12);  // ring radius 0.4, tube radius 0.1, around y
 
-// Coarse shapes have a third to a half of the triangles, for parts a few dozen pixels across:
-// on a software renderer a small triangle costs nearly as much as a big one.
-enum class ShapeDetail { Full, Coarse };
+// Coarse shapes have a third to a half of the triangles, for parts under about a hundred pixels
+// across; rough ones about half of that again (eight sides), for limbs, heads and ropes a few
+// dozen pixels thick: on a software renderer a small triangle costs nearly as much as a big
+// one, and a long thin sliver touches many pixel blocks for the few pixels it covers.
+enum class ShapeDetail { Full, Coarse, Rough };
 
 // Round shapes have a coarse form; boxes, planes and quads (and generated meshes) have one detail.
 constexpr bool hasCoarseForm(Shape shape) {

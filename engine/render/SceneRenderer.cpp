@@ -52,6 +52,23 @@ float farthestCorner(const BoxBounds& box, const glm::vec3& eye) {
     return glm::length(glm::max(glm::abs(eye - box.min()), glm::abs(eye - box.max())));
 }
 
+// How far the point of a box nearest to `eye` is from it.
+float nearestPoint(const BoxBounds& box, const glm::vec3& eye) {
+    return glm::length(glm::max(glm::max(box.min() - eye, eye - box.max()), glm::vec3(0.f)));
+}
+
+// The detail a round shape needs, by how many pixels its round section (the x-z width of the
+// unit shape, whatever its length) is across where it comes nearest the eye: a rope twelve
+// metres long and seven centimetres thick is a few pixels thick on screen.
+ShapeDetail roundDetail(const glm::mat4& model, const BoxBounds& bounds, const glm::vec3& eye,
+                        const QualityLevel& quality, float pixelsPerUnitAway) {
+    const float width = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+    const float across = width * pixelsPerUnitAway / std::max(nearestPoint(bounds, eye), 1e-3f);
+    if (across < static_cast<float>(quality.roughShapesBelow)) return ShapeDetail::Rough;
+    if (across < static_cast<float>(quality.coarseShapesBelow)) return ShapeDetail::Coarse;
+    return ShapeDetail::Full;
+}
+
 LightValues lightValues(const Light* light) {
     LightValues v;
     v.direction = glm::normalize(v.direction);
@@ -67,9 +84,9 @@ LightValues lightValues(const Light* light) {
 
 }  // namespace
 
-SceneRenderer::SpriteProgram::SpriteProgram(GlApi api, bool solid)
+SceneRenderer::SpriteProgram::SpriteProgram(GlApi api, bool solid, bool fog)
     : program(solid ? "solid sprite" : "sprite", api, shaders::spriteVertex, shaders::spriteFragment,
-              solid ? "#define SOLID 1\n" : ""),
+              std::string("#define SOLID ") + (solid ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") + "\n"),
       viewProjection(program.uniform("u_viewProjection")),
       fog(program.uniform("u_fog")),
       fogColor(program.uniform("u_fogColor")),
@@ -80,8 +97,6 @@ SceneRenderer::SceneRenderer(GlApi api, SpriteCache& sprites)
     : sprites_(sprites),
       api_(api),
       depth_("depth", api, shaders::depthVertex, shaders::depthFragment),
-      sprite_(api, false),
-      solidSprite_(api, true),
       // Surfaces: the nearest mip level, filtered within it (half the reads of trilinear).
       repeatSampler_(makeSampler(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST)),
       // Billboards too: a crowd sheet seen across the arena is read from a small mip level,
@@ -142,6 +157,13 @@ SceneRenderer::LitProgram::LitProgram(GlApi api, int variant)
     glUniform1i(shadowMap, 1);
 }
 
+SceneRenderer::SpriteProgram& SceneRenderer::spriteProgram(bool solid) {
+    const bool fog = (frameVariant_ & kFog) != 0;
+    auto& slot = spritePrograms_[(solid ? 1u : 0u) + (fog ? 2u : 0u)];
+    if (!slot) slot = std::make_unique<SpriteProgram>(api_, solid, fog);
+    return *slot;
+}
+
 SceneRenderer::LitProgram& SceneRenderer::litProgram(int variant) {
     auto& slot = lit_[static_cast<std::size_t>(variant)];
     if (!slot) slot = std::make_unique<LitProgram>(api_, variant);
@@ -171,7 +193,7 @@ void SceneRenderer::useLit(int materialVariant) {
 }
 
 void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows,
-                            float coarseRatio, RenderStats& stats) {
+                            const QualityLevel& quality, float pixelsPerUnitAway, RenderStats& stats) {
     solid_.clear();
     blended_.clear();
     casters_.clear();
@@ -197,10 +219,12 @@ void SceneRenderer::collect(const RenderScene& scene, const Frustum& frustum, co
         }
         const BoxBounds bounds = mesh->bounds().transformed(model);
         const glm::vec3 toCentre = bounds.center - eye;
-        // Small on screen: the coarse shape, its outline within a pixel or so of the full one.
-        const bool coarse = hasCoarseForm(r->shape) && glm::dot(bounds.extents, bounds.extents) <
-                                                            coarseRatio * coarseRatio * glm::dot(toCentre, toCentre);
-        if (coarse) mesh = &meshes_.shape(r->shape, capsuleHeight, ShapeDetail::Coarse);
+        // Thin on screen: a coarser shape, its outline within a pixel or so of the full one.
+        const ShapeDetail detail = hasCoarseForm(r->shape) && quality.coarseShapesBelow > 0
+                                       ? roundDetail(model, bounds, eye, quality, pixelsPerUnitAway)
+                                       : ShapeDetail::Full;
+        const bool coarse = detail != ShapeDetail::Full;
+        if (coarse) mesh = &meshes_.shape(r->shape, capsuleHeight, detail);
         const bool textured = !r->material.texture.empty();
         const Part part{mesh, r, textured ? sprites_.get(r->material.texture).id() : 0u,
                         (textured ? kTextured : 0) | (r->material.unlit ? kUnlit : 0), model, 0.f};
@@ -309,11 +333,8 @@ void SceneRenderer::render(const RenderScene& scene, const Camera& camera, const
     const int shadowMapSize = quality.shadowMapSize;
     const bool shadows = shadowMapSize > 1 && lightInfo.shadows && lightInfo.strength > 0.f;
 
-    // Parts whose radius over their distance is below this are fewer than `coarseShapesBelow`
-    // pixels across.
     const float pixelsPerUnitAway = static_cast<float>(size.y) * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    const float coarseRatio = static_cast<float>(quality.coarseShapesBelow) * 0.5f / pixelsPerUnitAway;
-    collect(scene, frustum, eye, shadows, coarseRatio, stats);
+    collect(scene, frustum, eye, shadows, quality, pixelsPerUnitAway, stats);
 
     shadowMap_.configure(shadows ? shadowMapSize : 0);
     ShadowMap::Fit fit;
@@ -483,11 +504,12 @@ void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm
     glDisable(GL_CULL_FACE);
     // Multisampled, a cut-out's alpha becomes its coverage: soft edges without sorting.
     const bool alphaToCoverage = cutouts && samples > 1;
+    SpriteProgram& cutout = spriteProgram(false);
     const SpriteProgram* inUse = nullptr;
     if (!cutouts) {
-        useSprites(sprite_, camera, viewProjection, fogDensity);
-        glUniform1f(sprite_.alphaCut, 0.01f);
-        inUse = &sprite_;
+        useSprites(cutout, camera, viewProjection, fogDensity);
+        glUniform1f(cutout.alphaCut, 0.01f);
+        inUse = &cutout;
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
     }
@@ -498,11 +520,11 @@ void SceneRenderer::drawBillboards(bool cutouts, const Camera& camera, const glm
         if (i < end && billboardItems_[i].texture == first.texture && billboardItems_[i].kind == first.kind &&
             billboardItems_[i].billboard->additive == first.billboard->additive)
             continue;
-        const SpriteProgram& wanted = first.kind == Sprite::Kind::Solid ? solidSprite_ : sprite_;
+        const SpriteProgram& wanted = first.kind == Sprite::Kind::Solid ? spriteProgram(true) : cutout;
         if (inUse != &wanted) {  // the solid parts come first: at most one change
             useSprites(wanted, camera, viewProjection, fogDensity);
-            if (&wanted == &sprite_) {
-                glUniform1f(sprite_.alphaCut, alphaToCoverage ? 0.01f : 0.5f);
+            if (&wanted == &cutout) {
+                glUniform1f(cutout.alphaCut, alphaToCoverage ? 0.01f : 0.5f);
                 if (alphaToCoverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
             }
             inUse = &wanted;

@@ -65,9 +65,9 @@ private:
         glm::vec2 uv;
         glm::vec4 color;
     };
-    // The billboards' program: cut-out and blended, or solid (no alpha test).
+    // The billboards' program: cut-out and blended, or solid (no alpha test); with fog or without.
     struct SpriteProgram {
-        SpriteProgram(GlApi api, bool solid);
+        SpriteProgram(GlApi api, bool solid, bool fog);
         ShaderProgram program;
         GLint viewProjection, fog, fogColor, texture, alphaCut;
     };
@@ -88,11 +88,13 @@ private:
     static constexpr int kTextured = 1, kUnlit = 2, kFog = 4, kTaps1 = 8, kTaps4 = 16, kVertexLit = 32;
     LitProgram& litProgram(int variant);
     void useLit(int variant);
+    // The billboards' program for this frame's fog.
+    SpriteProgram& spriteProgram(bool solid);
 
-    // `coarseRatio`: parts whose radius is below this share of their distance from the eye are
-    // drawn with the coarse built-in shapes (0: none are).
-    void collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows, float coarseRatio,
-                 RenderStats& stats);
+    // `pixelsPerUnitAway`: how many pixels a metre across covers one metre from the eye; with
+    // the quality level's limits it picks the detail of round parts.
+    void collect(const RenderScene& scene, const Frustum& frustum, const glm::vec3& eye, bool shadows,
+                 const QualityLevel& quality, float pixelsPerUnitAway, RenderStats& stats);
     // Depths only, as `viewProjection` sees them: the shadow map and the depth pre-pass.
     void drawDepth(std::span<const Part> parts, const glm::mat4& viewProjection, RenderStats& stats);
     void drawShadowMap(const glm::mat4& lightViewProjection, RenderStats& stats);
@@ -111,8 +113,7 @@ private:
     FrameLighting frameLighting_;
     int frameVariant_ = 0;  // fog and shadow switches of this frame
     ShaderProgram depth_;
-    SpriteProgram sprite_;
-    SpriteProgram solidSprite_;
+    std::array<std::unique_ptr<SpriteProgram>, 4> spritePrograms_;  // by solid and fog
     GLint depthModel_ = -1, depthViewProjection_ = -1;
     GlObject repeatSampler_;
     GlObject clampSampler_;

@@ -209,14 +209,18 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_viewProjection;
-uniform vec4 u_fog;  // xyz: camera position, w: density
 out vec2 v_uv;
 out vec4 v_color;
+#if FOG
+uniform vec4 u_fog;  // xyz: camera position, w: density
 out float v_fog;
+#endif
 void main() {
     v_uv = a_uv;
     v_color = a_color;
+#if FOG
     v_fog = exp(-u_fog.w * length(u_fog.xyz - a_position));
+#endif
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
@@ -224,19 +228,26 @@ void main() {
 const char* const spriteFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
-in float v_fog;
 uniform sampler2D u_texture;
-uniform vec3 u_fogColor;  // sRGB
 uniform float u_alphaCut;  // below it nothing is drawn: a hard edge for cut-outs, 0.01 when blended
 // SOLID: the opaque part of a cut-out, drawn whole: with no pixel discarded, the depth test can
-// reject hidden pixels before they are shaded.
+// reject hidden pixels before they are shaded. Without FOG (fog off, or a level without it) a
+// pixel is its texel times the colour: one value fewer to spread and no blend towards the fog.
+#if FOG
+in float v_fog;
+uniform vec3 u_fogColor;  // sRGB
+#endif
 layout(location = 0) out vec4 o_color;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
-#ifndef SOLID
+#if !SOLID
     if (c.a < u_alphaCut) discard;
 #endif
+#if FOG
     o_color = vec4(mix(u_fogColor, c.rgb, v_fog), c.a);
+#else
+    o_color = c;
+#endif
 }
 )";
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-// At both details: a coarse shape must still fit its box (the culling and the sort use it)
-// and face outwards (back faces are culled).
+// At every detail: a coarser shape must still fit its box (the culling and the sort use it),
+// face outwards (back faces are culled) and have fewer triangles than the detail above it.
 TEST(Primitives, EveryShapeWindsOutwardsAndFitsItsBox) {
     struct Case {
         engine::Shape shape;
@@ -23,14 +23,18 @@ TEST(Primitives, EveryShapeWindsOutwardsAndFitsItsBox) {
     };
     std::vector<std::pair<Case, engine::ShapeDetail>> shapes;
     for (const Case& c : cases)
-        for (const engine::ShapeDetail detail : {engine::ShapeDetail::Full, engine::ShapeDetail::Coarse})
+        for (const engine::ShapeDetail detail :
+             {engine::ShapeDetail::Full, engine::ShapeDetail::Coarse, engine::ShapeDetail::Rough})
             shapes.push_back({c, detail});
     for (const auto& [c, detail] : shapes) {
         const engine::MeshData m = engine::makeShape(c.shape, 2.f, detail);
+        const auto level = static_cast<int>(detail);
         const std::string name = std::string(engine::EnumNames<engine::Shape>::names[static_cast<std::size_t>(c.shape)]) +
-                                 (detail == engine::ShapeDetail::Coarse ? " (coarse)" : "");
-        if (detail == engine::ShapeDetail::Coarse && engine::hasCoarseForm(c.shape))
-            EXPECT_LT(m.indices.size(), engine::makeShape(c.shape, 2.f).indices.size()) << name << ": not coarser";
+                                 " (detail " + std::to_string(level) + ")";
+        if (level > 0 && engine::hasCoarseForm(c.shape))
+            EXPECT_LT(m.indices.size(),
+                      engine::makeShape(c.shape, 2.f, static_cast<engine::ShapeDetail>(level - 1)).indices.size())
+                << name << ": not coarser";
         ASSERT_FALSE(m.indices.empty()) << name;
         ASSERT_EQ(m.indices.size() % 3, 0u) << name;
         int inward = 0, counted = 0;

@@ -588,21 +588,30 @@ TEST_F(RenderSystemTest, GeneratedMeshesAndMirroredPartsAreDrawn) {
 
 namespace {
 
-// Low draws round parts that are small on screen with the coarse shapes, and they still show
+// Low draws round parts that are thin on screen with the coarse shapes, and they still show
 // whole where they stand; a part big on screen, and every part at Medium, keeps the full shape.
+// A rope is judged by its thickness, not its length: five metres long, it is still coarse.
 TEST_F(RenderSystemTest, LowDrawsSmallRoundPartsCoarse) {
     struct Case {
         int quality;
         int coarse;
     };
-    for (const Case c : {Case{0, 2}, Case{1, 0}}) {
+    for (const Case c : {Case{0, 3}, Case{1, 0}}) {
         SceneFixture scene(engine::GlApi::Desktop33, c.quality);
         scene.sphere->size = glm::vec3(2.4f);  // about 200 pixels across
         engine::MeshRenderer& ball = scene.part("ball", {0, 0.2f, 2}, engine::Shape::Sphere, glm::vec3(0.3f), {1, 0, 1, 1});
         ball.material.unlit = true;
         scene.part("limb", {1.f, 0.3f, 2}, engine::Shape::Capsule, {0.12f, 0.4f, 0.12f}, {0.9f, 0.7f, 0.5f, 1});
+        engine::MeshRenderer& rope = scene.part("rope", {0, 2.2f, 1}, engine::Shape::Cylinder, {0.05f, 5.f, 0.05f}, {1, 1, 0, 1});
+        rope.rotation = glm::quat(glm::radians(glm::vec3(0, 0, 90)));
+        rope.material.unlit = true;
         const engine::Image image = scene.frame();
         EXPECT_EQ(scene.renderer->stats().partsCoarse, c.coarse) << "quality " << c.quality;
+        const auto yellow = [](glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b < 60; };
+        for (const float x : {-2.2f, -1.f, 0.f, 1.f, 2.2f}) {
+            const glm::ivec2 on(glm::vec2(scene.camera->worldToScreen({x, 2.2f, 1})));
+            EXPECT_GE(countPixels(image, on - 3, on + 3, yellow), 6) << "rope at x " << x << ", quality " << c.quality;
+        }
         const glm::vec2 at(scene.camera->worldToScreen({0, 0.2f, 2}));
         const Rgb middle = meanAround(image, glm::ivec2(at), 2);
         EXPECT_GT(middle.r, 240.f) << "quality " << c.quality;
