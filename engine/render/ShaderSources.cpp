@@ -39,7 +39,7 @@ uniform vec4 u_fog;
 uniform vec4 u_color;     // sRGB, alpha
 uniform vec3 u_emissive;  // linear
 #if SHADED_AT_CORNERS
-out vec4 v_shade;         // the colour on screen
+out vec3 v_shade;         // the colour on screen (its alpha is the part's own, read in the pixel)
 #else
 out vec3 v_diffuse;   // times the texel's linear colour: the light and the part's own colour
 out vec3 v_added;     // highlight, rim and glow
@@ -73,7 +73,7 @@ void main() {
 #if FOG
     color = mix(u_fog.rgb, color, fogKeep);
 #endif
-    v_shade = vec4(sqrt(max(color, vec3(0.0))), u_color.a);
+    v_shade = sqrt(max(color, vec3(0.0)));
 #else
     v_diffuse = u_color.rgb * u_color.rgb * diffuseLight;
     v_added = added + u_emissive;
@@ -131,7 +131,7 @@ float lightReaching(vec3 n) {
 #endif
 
 #if SHADED_AT_CORNERS
-in vec4 v_shade;
+in vec3 v_shade;
 #elif VERTEX_LIT
 in vec3 v_diffuse;
 in vec3 v_added;
@@ -140,7 +140,7 @@ in float v_fogKeep;
 
 void main() {
 #if SHADED_AT_CORNERS
-    o_color = v_shade;
+    o_color = vec4(v_shade, u_color.a);
 #elif VERTEX_LIT && TEXTURED && !UNLIT
     // The part's colour and glow are already in the light from the corners.
     vec4 texel = texture(u_texture, v_uv);
@@ -210,7 +210,7 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_viewProjection;
 out vec2 v_uv;
-out vec4 v_color;
+flat out vec4 v_color;  // one colour a sprite: read once a triangle, not spread over its pixels
 #if FOG
 uniform vec4 u_fog;  // xyz: camera position, w: density
 out float v_fog;
@@ -227,7 +227,7 @@ void main() {
 
 const char* const spriteFragment = R"(
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 uniform sampler2D u_texture;
 uniform float u_alphaCut;  // below it nothing is drawn: a hard edge for cut-outs, 0.01 when blended
 // SOLID: the opaque part of a cut-out, drawn whole: with no pixel discarded, the depth test can
