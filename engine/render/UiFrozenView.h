@@ -7,8 +7,9 @@
 // the cover, and the frames after it start from that picture instead. The 3D view alone is
 // kept too: when a UI command beneath the cover changes (the scene's fader still fading out
 // under the mission dialog), that UI is drawn again over the kept 3D view, which stands
-// still as long as the cover is up. The pictures are taken again when the window changes
-// size, and given up as soon as the cover goes.
+// still as long as the cover is up (and the layers of that UI that stay the same, the HUD
+// beneath the fader, are kept over it by the layer cache). The pictures are taken again when
+// the window changes size, and given up as soon as the cover goes.
 #include <cstdint>
 #include <optional>
 #include <vector>

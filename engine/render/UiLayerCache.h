@@ -32,9 +32,10 @@ public:
     GLuint texture() const { return picture_.texture(); }
 
     static std::uint64_t hashOf(const UiDrawCommand& command);
+    // Forgets the picture: what it was drawn over has changed.
+    void drop();
 
 private:
-    void drop();
 
     static constexpr int kStableFrames = 3;  // unchanged this long before it is worth a picture
     std::vector<std::uint64_t> hashes_;      // this frame's, from the start

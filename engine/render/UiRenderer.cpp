@@ -218,30 +218,53 @@ void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
         return;
     }
     still_.drop();
-    if (frozen == UiFrozenView::Use::Capture || frozen == UiFrozenView::Use::Redraw) {
-        // Drawn as usual over the 3D view, live or kept; the picture is kept before the cover is drawn.
+    if (frozen == UiFrozenView::Use::Capture) {
+        // Drawn as usual over the 3D view; the view is kept before the UI is drawn, and the
+        // picture before the cover is.
         layers_.plan(list, 0, false, size);
-        captureScene_ = frozen == UiFrozenView::Use::Capture;
-        if (!captureScene_) addPicture(frozen_.sceneTexture());
+        captureScene_ = true;
         addCommands(list, 0, *cover);
         captureAfter_ = runs_.size();
         closeRuns();
         addCommands(list, *cover, end);
         return;
     }
-    const bool fromFrozen = frozen == UiFrozenView::Use::Picture;
-    const std::size_t start = fromFrozen ? *cover : opaqueFill.value_or(0);
-    const UiLayerCache::Plan plan = layers_.plan(list, start, coversScreen_, size);
+    // The layers that stay the same start from an opaque fill or from a frozen picture: the
+    // kept 3D view under the UI beneath the cover, or the picture of all that under the cover.
+    const Base base = frozen == UiFrozenView::Use::Redraw  ? Base::FrozenScene
+                      : frozen == UiFrozenView::Use::Picture ? Base::FrozenPicture
+                                                              : Base::OpaqueFill;
+    if (base != layerBase_) layers_.drop();
+    layerBase_ = base;
+    const GLuint baseTexture = base == Base::FrozenScene     ? frozen_.sceneTexture()
+                               : base == Base::FrozenPicture ? frozen_.texture()
+                                                             : 0u;
+    const std::size_t start = base == Base::FrozenPicture ? *cover : base == Base::FrozenScene ? 0 : *opaqueFill;
+    UiLayerCache::Plan plan = layers_.plan(list, start, true, size);
+    // Under a cover the picture is kept of what lies beneath it alone, the cached layers
+    // included. They end before the command beneath it that changed, or there would be no
+    // redraw; should they not, they are not used.
+    if (base == Base::FrozenScene && plan.cached > *cover) {
+        layers_.drop();
+        plan = {};
+    }
     if (plan.redraw) {
         layers_.bindForRedraw(size);  // makes the picture before its quad is laid out
-        if (fromFrozen) addPicture(frozen_.texture());
+        if (baseTexture) addPicture(baseTexture);
         addCommands(list, start, start + plan.cached);
         pictureRuns_ = runs_.size();
         closeRuns();
     }
     if (plan.cached > 0) addPicture(layers_.texture());
-    else if (fromFrozen) addPicture(frozen_.texture());
-    addCommands(list, start + plan.cached, end);
+    else if (baseTexture) addPicture(baseTexture);
+    if (base != Base::FrozenScene) {
+        addCommands(list, start + plan.cached, end);
+        return;
+    }
+    addCommands(list, plan.cached, *cover);
+    captureAfter_ = runs_.size();
+    closeRuns();
+    addCommands(list, *cover, end);
 }
 
 void UiRenderer::drawRuns(std::size_t begin, std::size_t end, int& drawCalls, bool intoIsland) {

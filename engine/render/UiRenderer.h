@@ -91,6 +91,9 @@ private:
     std::size_t mergeFloor_ = 0;   // the first run a new command may join
     std::optional<std::size_t> captureAfter_;  // runs to draw before the frozen view's picture is kept
     bool captureScene_ = false;  // the frozen view keeps the 3D view before the UI is drawn
+    // What the layer cache's picture was drawn over: a picture of one is no picture of another.
+    enum class Base { OpaqueFill, FrozenScene, FrozenPicture };
+    Base layerBase_ = Base::OpaqueFill;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A freezing cover over the 3D view: what it hides is drawn once and kept, the UI beneath it
 // drawn again over the kept 3D view when it changes, and all of it live again as soon as the
 // cover goes.
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -73,6 +74,37 @@ TEST_F(UiFrozenViewTest, WhatTheCoverHidesIsDrawnOnceAndLiveAgainWhenItGoes) {
     scene.box->transform().setLocalPosition({0, 50, 0});
     scene.frame(kGreen, false);
     EXPECT_LT(scene.centre(scene.frame(kGreen, true)).r, 60) << "covered again: the sky, not the box that left";
+}
+
+// Under the cover a fader fades out over a still HUD: each frame shows what a renderer drawing
+// it all afresh shows, while the 3D view is drawn only on the first.
+TEST_F(UiFrozenViewTest, AFaderFadingBeneathTheCoverShowsAsDrawnAfresh) {
+    const auto fading = [](int frame, glm::vec2 screen) {
+        const float alpha = 0.95f - 0.1f * static_cast<float>(frame);
+        std::vector<engine::UiDrawCommand> ui{quad({20, 20}, {300, 100}, kYellow, "ui_button_round"),
+                                              quad({900, 20}, {1200, 100}, kGreen),
+                                              quad({0, 0}, screen, {0, 0, 0, alpha})};
+        ui.push_back(quad({0, 0}, screen, {0.02f, 0.03f, 0.06f, 0.5f}));
+        ui.back().freezesBelow = true;
+        ui.push_back(quad(screen * 0.5f - 40.f, screen * 0.5f + 40.f, {1, 0.8f, 0.2f, 1}));
+        return ui;
+    };
+    constexpr int kFrames = 10;
+    // One renderer (and GL context) at a time: first each frame drawn afresh, the 3D view live.
+    std::vector<engine::Image> expected;
+    for (int i = 0; i < kFrames; ++i) {
+        FrozenViewScene fresh;
+        expected.push_back(fresh.UiTestScene::frame(fading(i, fresh.screen)));
+    }
+    FrozenViewScene kept;
+    for (int i = 0; i < kFrames; ++i) {
+        const engine::Image shown = kept.UiTestScene::frame(fading(i, kept.screen));
+        if (i > 0) EXPECT_EQ(kept.partsDrawn(), 0) << "frame " << i;
+        int worst = 0;
+        for (std::size_t p = 0; p < shown.pixels.size(); ++p)
+            worst = std::max(worst, std::abs(shown.pixels[p] - expected[static_cast<std::size_t>(i)].pixels[p]));
+        EXPECT_LE(worst, 2) << "frame " << i;
+    }
 }
 
 // A freezing image that leaves part of the screen open freezes nothing: the open part is live.
