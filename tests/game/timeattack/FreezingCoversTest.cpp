@@ -2,7 +2,7 @@
 // freezesBelow) may only do so while the fight's clock stands still, or the player would watch
 // a frozen picture of a fight that goes on; and a dialog over a stopped fight should freeze it,
 // or the whole 3D view is drawn again every frame for nothing. Each cover is opened the way the
-// game opens it, in the Time Attack fights and the brawl's and the gym's pause.
+// game opens it, in the Time Attack fights, the brawl's and the gym's pause and the level fight.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -99,6 +99,25 @@ const Cover kCovers[] = {
     {"Waves", 0, "PausePanel", [](MenuRun& run) { run.tap("PauseButton"); }},
     {"Waves", 0, "BrawlLost", [](MenuRun& run) { knockOut(player(run)); }},
     {"Training", 0, "PausePanel", [](MenuRun& run) { run.tap("PauseButton"); }},
+    {"Game_myown", 0, "MissionDialog", [](MenuRun&) {}},
+    {"Game_myown", 0, "PausePanel",
+     [](MenuRun& run) {
+         start(run);
+         run.seconds(6.0);  // past the fighters' hold and the call to fight
+         run.tap("PauseButton");
+     }},
+    {"Game_myown", 0, "LevelComplete",
+     [](MenuRun& run) {
+         start(run);
+         run.seconds(6.0);
+         knockOut(run.objects().findWithTag("Enemy"));
+     }},
+    {"Game_myown", 0, "GameOver",
+     [](MenuRun& run) {
+         start(run);
+         run.seconds(6.0);
+         knockOut(player(run));
+     }},
 };
 
 TEST(FreezingCovers, ADialogFreezesTheFightBeneathExactlyWhenItsClockStandsStill) {
