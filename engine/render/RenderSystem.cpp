@@ -6,9 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLineRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/SceneRenderer.h"
@@ -87,6 +89,7 @@ void RenderSystem::render(World& world) {
     ui_->prepare(list ? *list : kNoUi, targets_.outputSize());
 
     const RenderScene& scene = RenderScene::of(world);
+    prefetchSprites(scene);
     const Camera* camera = ui_->coversScreen() ? nullptr : viewingCamera(world, scene);
     if (camera) {
         scene_->render(scene, *camera, Light::main(world), targets_.sceneFramebuffer(), targets_.sceneSize(),
@@ -108,6 +111,18 @@ void RenderSystem::render(World& world) {
     targets_.presentToWindow();
     window_->swapBuffers();
     drewFrame_ = true;
+}
+
+void RenderSystem::prefetchSprites(const RenderScene& scene) {
+    // A new scene usually opens under a full-screen cover (a dialog, a fader), so its pictures
+    // are decoded while the cover shows instead of in the first frame that draws it.
+    if (scene.meshes().size() != meshesSeen_ || scene.billboards().size() != billboardsSeen_) {
+        for (const MeshRenderer* mesh : scene.meshes()) sprites_->prefetch(mesh->material.texture);
+        for (const Billboard* billboard : scene.billboards()) sprites_->prefetch(billboard->sprite);
+        meshesSeen_ = scene.meshes().size();
+        billboardsSeen_ = scene.billboards().size();
+    }
+    if (sprites_->decoding()) sprites_->uploadDecoded(1);
 }
 
 void RenderSystem::drawDebugLines(World& world, const Camera& camera) {

@@ -17,6 +17,7 @@ namespace engine {
 
 class Camera;
 class DebugLineRenderer;
+class RenderScene;
 class SceneRenderer;
 class SpriteCache;
 class TextLayout;
@@ -63,6 +64,9 @@ private:
     // The frame's wire shapes over the 3D view; the list is emptied for the next frame.
     void drawDebugLines(World& world, const Camera& camera);
     const QualityLevel& wantedQuality(World& world) const;
+    // Asks the sprite cache for the pictures of what joined the scene since the last look,
+    // and hands one decoded picture a frame to the driver.
+    void prefetchSprites(const RenderScene& scene);
 
     std::unique_ptr<Window> window_;  // first in, last out: the GL objects below need its context
     std::unique_ptr<SpriteCache> sprites_;
@@ -78,6 +82,7 @@ private:
     RenderStats stats_;
     bool drewFrame_ = false;
     bool keepFrames_ = false;
+    std::size_t meshesSeen_ = 0, billboardsSeen_ = 0;
 };
 
 // Adds the render system (and the render scene) to a world. Add it after the systems whose
