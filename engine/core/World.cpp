@@ -29,6 +29,9 @@ std::size_t findNear(const Items& items, std::size_t cursor, Match matches) {
     return count;
 }
 
+// What the finding calls see: a component not on its way out, on an active object.
+bool findable(const Component* c) { return c && !c->isDestroyed() && c->object().activeInHierarchy(); }
+
 }  // namespace
 
 struct World::DelayedCall {
@@ -300,7 +303,7 @@ Component* World::findByTypeName(std::string_view typeName) const {
     const TypeInfo* type = TypeRegistry::global().find(typeName);
     if (!type) return nullptr;
     for (Component* c : components_)
-        if (c && !c->isDestroyed() && c->object().activeInHierarchy() && &c->type() == type) return c;
+        if (findable(c) && &c->type() == type) return c;
     return nullptr;
 }
 
@@ -325,8 +328,7 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
 
 void World::visitActiveComponents(Visitor visit, void* context) const {
     for (Component* c : components_)
-        if (c && !c->isDestroyed() && c->object().activeInHierarchy())
-            if (!visit(*c, context)) return;
+        if (findable(c) && !visit(*c, context)) return;
 }
 
 std::vector<Object*> World::roots() const {
