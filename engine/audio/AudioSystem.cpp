@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/AudioError.h"
@@ -24,19 +25,73 @@ AudioSystem::~AudioSystem() = default;
 std::shared_ptr<const SoundClip> AudioSystem::clip(std::string_view name) {
     const std::string key(name);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-    std::shared_ptr<const SoundClip> loaded;
+    if (auto pending = decoding_.find(key); pending != decoding_.end()) {
+        std::future<PcmSound> decoded = std::move(pending->second);
+        decoding_.erase(pending);
+        return store(key, [&decoded] { return decoded.get(); });
+    }
+    if (auto queued = std::find_if(queued_.begin(), queued_.end(), [&](const auto& q) { return q.first == key; });
+        queued != queued_.end()) {
+        const std::filesystem::path file = queued->second;
+        queued_.erase(queued);
+        return store(key, [&file] { return SoundClip::decodeFile(file); });
+    }
     if (const auto file = findSoundFile(world_.resources(), name)) {
+        return store(key, [&file] { return SoundClip::decodeFile(*file); });
+    }
+    return store(key, nullptr);
+}
+
+void AudioSystem::prefetch(std::string_view name) {
+    if (name.empty()) return;
+    const std::string key(name);
+    if (clips_.count(key) || decoding_.count(key)) return;
+    if (std::any_of(queued_.begin(), queued_.end(), [&](const auto& q) { return q.first == key; })) return;
+    const auto file = findSoundFile(world_.resources(), name);
+    if (!file) {
+        store(key, nullptr);
+        return;
+    }
+    queued_.emplace_back(key, *file);
+    startQueued();
+}
+
+std::shared_ptr<const SoundClip> AudioSystem::store(const std::string& name,
+                                                    const std::function<PcmSound()>& decode) {
+    std::shared_ptr<const SoundClip> loaded;
+    if (decode) {
         try {
-            loaded = std::make_shared<const SoundClip>(SoundClip::load(device_, *file));
+            loaded = std::make_shared<const SoundClip>(SoundClip::fromPcm(device_, decode()));
         } catch (const AudioError& e) {
             Log::error(e.what());
         }
     } else {
-        Log::warning("audio: no sound named '" + key + "' (looked for sounds/" + key + ".wav and sounds/" + key +
+        Log::warning("audio: no sound named '" + name + "' (looked for sounds/" + name + ".wav and sounds/" + name +
                      ".ogg)");
     }
-    clips_.emplace(key, loaded);  // a miss is remembered too: one log line per name
+    clips_.emplace(name, loaded);  // a miss is remembered too: one log line per name
     return loaded;
+}
+
+void AudioSystem::startQueued() {
+    while (decoding_.size() < kDecodersAtOnce && !queued_.empty()) {
+        auto [name, file] = std::move(queued_.front());
+        queued_.erase(queued_.begin());
+        decoding_.emplace(std::move(name), std::async(std::launch::async, &SoundClip::decodeFile, std::move(file)));
+    }
+}
+
+void AudioSystem::uploadDecoded() {
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        const std::string name = it->first;
+        ++it;
+        clip(name);  // takes the decoded sound out of decoding_
+    }
+    startQueued();
 }
 
 void AudioSystem::attach(SoundEmitter& emitter) { emitters_.push_back(&emitter); }
@@ -56,6 +111,7 @@ void AudioSystem::placeListener(World& world) {
 }
 
 void AudioSystem::render(World& world) {
+    if (decoding()) uploadDecoded();
     placeListener(world);
     for (SoundEmitter* emitter : emitters_) emitter->sync();
     if (device_.isLoopback()) mixFrame(world.time().unscaledDelta());

@@ -4,14 +4,22 @@
 // listener on the main camera (the active object tagged "MainCamera"), or at the world origin
 // looking down −z when there is none.
 //
+// Sounds can be asked for ahead of their first play: their files are decoded on worker threads
+// (two at a time) and handed to the device at the start of the audio frame, so that a long
+// piece of music does not stop the frame that starts it.
+//
 // On the loopback device (headless runs, tests, machines without sound) nothing plays by
 // itself: each frame mixes as many samples as the frame lasted in real time, so sounds end
 // when they would have ended, and the last mix can be measured.
+#include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -35,7 +43,12 @@ public:
 
     // The sound of that name, decoded on first use. nullptr, with one log line per name, when
     // there is no such sound or it cannot be decoded; the game goes on without it.
+    // A sound still decoding is waited for.
     std::shared_ptr<const SoundClip> clip(std::string_view name);
+    // Queues the sound for decoding on a worker thread unless it is loaded or on its way. A
+    // name with no sound file is reported now, once, as clip() would.
+    void prefetch(std::string_view name);
+    bool decoding() const { return !decoding_.empty() || !queued_.empty(); }
 
     void render(World& world) override;
 
@@ -48,10 +61,17 @@ public:
 private:
     void placeListener(World& world);
     void mixFrame(double seconds);
+    std::shared_ptr<const SoundClip> store(const std::string& name, const std::function<PcmSound()>& decode);
+    void uploadDecoded();
+    void startQueued();
+
+    static constexpr std::size_t kDecodersAtOnce = 2;
 
     World& world_;
     AudioDevice device_;
-    std::unordered_map<std::string, std::shared_ptr<const SoundClip>> clips_;
+    std::unordered_map<std::string, std::shared_ptr<const SoundClip>> clips_;  // null: missing or broken
+    std::unordered_map<std::string, std::future<PcmSound>> decoding_;
+    std::vector<std::pair<std::string, std::filesystem::path>> queued_;  // first asked, first started
     std::vector<SoundEmitter*> emitters_;
     std::vector<float> mix_;
     std::size_t mixSamples_ = 0;

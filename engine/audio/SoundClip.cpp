@@ -16,27 +16,43 @@
 
 namespace engine {
 
-SoundClip SoundClip::load(const AudioDevice& device, const std::filesystem::path& file) {
-    const std::string where = file.string();
-    std::string problem;
-    const std::optional<std::string> bytes = readWholeFile(file, kMaxSoundFileBytes, problem);
-    if (!bytes) throw AudioError(where + (problem == kFileNotFound ? ": no such sound file" : ": " + problem));
-    const DecodedSound sound = decodeSound(*bytes, file.extension().string(), where);
-    return fromSamples(device, file.stem().string(), sound.samples, sound.channels, sound.sampleRate);
-}
+namespace {
 
-SoundClip SoundClip::fromSamples(const AudioDevice& device, std::string name, std::span<const float> interleaved,
-                                 int channels, int sampleRate) {
+PcmSound toPcm(std::string name, std::span<const float> interleaved, int channels, int sampleRate) {
     if (channels < 1 || channels > 2) throw AudioError(name + ": only mono and stereo sounds are supported");
     if (sampleRate <= 0) throw AudioError(name + ": the sample rate must be positive");
     if (interleaved.empty() || interleaved.size() % static_cast<std::size_t>(channels) != 0) {
         throw AudioError(name + ": needs a whole, non-zero number of frames");
     }
-    std::vector<short> samples(interleaved.size());
-    std::transform(interleaved.begin(), interleaved.end(), samples.begin(), [](float s) {
+    PcmSound pcm{std::move(name), std::vector<short>(interleaved.size()), channels, sampleRate};
+    std::transform(interleaved.begin(), interleaved.end(), pcm.samples.begin(), [](float s) {
         return static_cast<short>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
-    return SoundClip(device.context(), std::move(name), samples, channels, sampleRate);
+    return pcm;
+}
+
+}  // namespace
+
+PcmSound SoundClip::decodeFile(const std::filesystem::path& file) {
+    const std::string where = file.string();
+    std::string problem;
+    const std::optional<std::string> bytes = readWholeFile(file, kMaxSoundFileBytes, problem);
+    if (!bytes) throw AudioError(where + (problem == kFileNotFound ? ": no such sound file" : ": " + problem));
+    const DecodedSound sound = decodeSound(*bytes, file.extension().string(), where);
+    return toPcm(file.stem().string(), sound.samples, sound.channels, sound.sampleRate);
+}
+
+SoundClip SoundClip::load(const AudioDevice& device, const std::filesystem::path& file) {
+    return fromPcm(device, decodeFile(file));
+}
+
+SoundClip SoundClip::fromPcm(const AudioDevice& device, const PcmSound& sound) {
+    return SoundClip(device.context(), sound.name, sound.samples, sound.channels, sound.sampleRate);
+}
+
+SoundClip SoundClip::fromSamples(const AudioDevice& device, std::string name, std::span<const float> interleaved,
+                                 int channels, int sampleRate) {
+    return fromPcm(device, toPcm(std::move(name), interleaved, channels, sampleRate));
 }
 
 SoundClip::SoundClip(AudioContextRef context, std::string name, std::span<const short> interleaved, int channels,

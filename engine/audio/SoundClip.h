@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioContext.h"
 
@@ -13,11 +14,23 @@ namespace engine {
 
 class AudioDevice;
 
+// A sound's 16-bit samples, checked and ready for the device.
+struct PcmSound {
+    std::string name;
+    std::vector<short> samples;  // interleaved
+    int channels = 0;
+    int sampleRate = 0;
+};
+
 class SoundClip {
 public:
     // Throws AudioError naming the file when it is missing, not a sound, empty, or has more
     // than two channels.
     static SoundClip load(const AudioDevice& device, const std::filesystem::path& file);
+    // The same reading and checks without the device, so that it may run on any thread.
+    static PcmSound decodeFile(const std::filesystem::path& file);
+    // Hands decoded samples to the device (the main thread's part of a load).
+    static SoundClip fromPcm(const AudioDevice& device, const PcmSound& sound);
     // From interleaved samples in −1 … 1 (generated sounds, tests).
     static SoundClip fromSamples(const AudioDevice& device, std::string name, std::span<const float> interleaved,
                                  int channels, int sampleRate);

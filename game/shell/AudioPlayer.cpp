@@ -1,8 +1,10 @@
 #include "game/shell/AudioPlayer.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldObjects.h"
 #include "game/core/GameSettings.h"
@@ -32,6 +34,12 @@ void AudioPlayer::onCreate() {
     if (const auto settings = GameSettings::load(resources())) {
         musicVolume = settings->MusicVolume;
         sfxVolume = settings->SFXVolume;
+    }
+    // Every sound of the table is decoded now, off the main thread, rather than on the frame
+    // that first plays it (the fight's music took a 90 ms frame).
+    if (auto* audio = services().get<engine::AudioSystem>()) {
+        for (const AudioItem& item : AudioList)
+            for (const engine::SoundRef& clip : item.clip) audio->prefetch(clip.name);
     }
 }
 

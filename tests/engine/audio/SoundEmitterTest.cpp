@@ -1,10 +1,12 @@
 // Emitters on objects in a world, heard through the audio system's loopback mix.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
@@ -182,4 +184,69 @@ TEST_F(SoundEmitters, AMisspeltSoundInADataFileIsALoadError) {
 }
 
 }  // namespace
+
+// Sounds decoded ahead of their first play, on worker threads: what the first play then gets
+// is the same clip a cold load gives, and a missing or broken sound is reported once, whether
+// asked for early or first played.
+TEST(SoundPrefetch, APrefetchedSoundIsTheOneAFirstPlayLoadsAndBadFilesAreReportedOnce) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "ka-sound-prefetch";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "sounds");
+    for (const char* name : {"Whoosh1", "Music"}) {
+        const std::string file = std::string(name) + (std::string(name) == "Music" ? ".ogg" : ".wav");
+        std::filesystem::copy_file(std::filesystem::path(KA_ASSET_DIR) / "sounds" / file, root / "sounds" / file);
+    }
+    std::ofstream(root / "sounds" / "Broken.ogg") << "OggS but nothing a decoder can read";
+
+    registerAudioTypes();
+    const auto sounds = [](AudioSystem& audio) {
+        std::vector<std::shared_ptr<const SoundClip>> got;
+        for (const char* name : {"Whoosh1", "Music", "Broken", "Missing"}) got.push_back(audio.clip(name));
+        return got;
+    };
+    std::vector<std::shared_ptr<const SoundClip>> cold;
+    {
+        test::TestWorld world(root);
+        auto& audio = world.services().emplace<AudioSystem>(world.world(), AudioOutput::Loopback);
+        cold = sounds(audio);
+    }
+    ASSERT_TRUE(cold[0] && cold[1]);
+    EXPECT_FALSE(cold[2]);
+    EXPECT_FALSE(cold[3]);
+
+    for (const bool waitForDecoding : {false, true}) {
+        SCOPED_TRACE(waitForDecoding ? "played after decoding" : "played while decoding");
+        LogCapture log;
+        test::TestWorld world(root);
+        auto& audio = world.services().emplace<AudioSystem>(world.world(), AudioOutput::Loopback);
+        for (const char* name : {"Whoosh1", "Music", "Broken", "Missing", "Music"}) audio.prefetch(name);
+        EXPECT_EQ(log.count("audio: no sound named 'Missing' (looked for sounds/Missing.wav and sounds/Missing.ogg)"), 1)
+            << "a name with no file is reported when it is asked for";
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (waitForDecoding && audio.decoding() && std::chrono::steady_clock::now() < giveUp) {
+            world.runFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(waitForDecoding, !audio.decoding());
+
+        const auto early = sounds(audio);
+        for (std::size_t i = 0; i < 2; ++i) {
+            ASSERT_TRUE(early[i]);
+            EXPECT_EQ(early[i]->name(), cold[i]->name());
+            EXPECT_EQ(early[i]->frames(), cold[i]->frames());
+            EXPECT_EQ(early[i]->channels(), cold[i]->channels());
+            EXPECT_EQ(early[i]->sampleRate(), cold[i]->sampleRate());
+            EXPECT_EQ(audio.clip(cold[i]->name()), early[i]) << "decoded once and shared";
+        }
+        EXPECT_FALSE(early[2]);
+        EXPECT_FALSE(early[3]);
+        EXPECT_EQ(log.count("audio: no sound named 'Missing' (looked for sounds/Missing.wav and sounds/Missing.ogg)"), 1);
+        std::size_t brokenLines = 0;
+        for (const std::string& line : log.texts())
+            if (line.find("Broken.ogg") != std::string::npos) ++brokenLines;
+        EXPECT_EQ(brokenLines, 1u);
+    }
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace engine
