@@ -40,11 +40,12 @@ RenderSystem::RenderSystem(World& world, RenderOptions options)
       sprites_(std::make_unique<SpriteCache>(world.resources().root() / "sprites")),
       text_(std::make_unique<TextLayout>(Font(options.regularFont), Font(options.boldFont))),
       scene_(std::make_unique<SceneRenderer>(window_->api(), *sprites_)),
-      ui_(std::make_unique<UiRenderer>(window_->api(), *sprites_, *text_)),
+      ui_(std::make_unique<UiRenderer>(window_->api(), *sprites_, *text_, window_->softwareRenderer())),
       debugLines_(std::make_unique<DebugLineRenderer>(window_->api())),
       targets_(window_->api()),
       fallbackQuality_(qualityLevels()[1]),
-      keepFrames_(options.keepLastFrame || options.window.hidden) {
+      keepFrames_(options.keepLastFrame || options.window.hidden),
+      presentLate_(window_->softwareRenderer()) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     RenderScene::of(world);
     if (!world.get<Screen>()) world.emplace<Screen>();
@@ -74,6 +75,10 @@ void RenderSystem::beginFrame(World& world) {
 }
 
 void RenderSystem::render(World& world) {
+    if (swapPending_) {
+        window_->swapBuffers();
+        swapPending_ = false;
+    }
     stats_ = {};
     const glm::ivec2 drawable = window_->drawableSize();
     const QualityLevel& wanted = wantedQuality(world);
@@ -96,6 +101,8 @@ void RenderSystem::render(World& world) {
                        targets_.samples(), quality_, stats_);
         drawDebugLines(world, *camera);
         stats_.drawCalls += targets_.resolveScene();
+        // The 3D view starts rasterising while the UI is laid over it.
+        if (presentLate_) glFlush();
     } else if (!ui_->coversScreen()) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
         glViewport(0, 0, drawable.x, drawable.y);
@@ -109,7 +116,12 @@ void RenderSystem::render(World& world) {
     // A frame's lines are gone after it, also when no 3D view was drawn to show them.
     if (auto* lines = world.get<DebugLines>()) lines->clear();
     targets_.presentToWindow();
-    window_->swapBuffers();
+    if (presentLate_) {
+        glFlush();
+        swapPending_ = true;
+    } else {
+        window_->swapBuffers();
+    }
     drewFrame_ = true;
 }
 

@@ -82,6 +82,12 @@ private:
     RenderStats stats_;
     bool drewFrame_ = false;
     bool keepFrames_ = false;
+    // A software driver rasterises a frame on its own threads once it is flushed, and the swap
+    // waits for that. So on one, the frame is flushed when drawn and swapped at the start of the
+    // next frame's drawing: its rasterising overlaps the wait for the frame's time and the next
+    // frame's update, which costs the picture at most a frame of delay.
+    bool presentLate_ = false;
+    bool swapPending_ = false;
     std::size_t meshesSeen_ = 0, billboardsSeen_ = 0;
 };
 

@@ -13,6 +13,8 @@ UiFrozenView::Use UiFrozenView::plan(const UiDrawList& list, std::optional<std::
     const auto& commands = list.commands();
     for (std::size_t i = 0; i < *cover && i < commands.size(); ++i) now_.push_back(UiLayerCache::hashOf(commands[i]));
     if (kept_ && size == picture_.size() && now_ == beneath_) return Use::Picture;
+    // Until the last capture, beneath_ holds the frame before's.
+    steady_ = now_ == beneath_;
     beneath_.swap(now_);
     kept_ = false;  // until the capture
     if (sceneKept_ && size == scene_.size()) return Use::Redraw;

@@ -8,8 +8,10 @@
 // kept too: when a UI command beneath the cover changes (the scene's fader still fading out
 // under the mission dialog), that UI is drawn again over the kept 3D view, which stands
 // still as long as the cover is up (and the layers of that UI that stay the same, the HUD
-// beneath the fader, are kept over it by the layer cache). The pictures are taken again when
-// the window changes size, and given up as soon as the cover goes.
+// beneath the fader, are kept over it by the layer cache). While that UI changes from frame
+// to frame, no picture of it is kept: it is taken on the first frame that looks like the one
+// before. The pictures are taken again when the window changes size, and given up as soon as
+// the cover goes.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,15 +25,21 @@ namespace engine {
 
 class UiFrozenView {
 public:
+    // `shownFromCopies`: see UiPicture.
+    explicit UiFrozenView(bool shownFromCopies) : picture_(shownFromCopies), scene_(shownFromCopies) {}
+
     enum class Use {
         None,     // no cover: everything is drawn as usual
         Capture,  // draw everything; keep the 3D view before the UI, the picture once the commands beneath the cover are drawn
-        Redraw,   // the kept 3D view stands for the live one; the commands beneath the cover are drawn over it and kept
+        Redraw,   // the kept 3D view stands for the live one; the commands beneath the cover are drawn over it (and kept: keepsPicture())
         Picture,  // the picture stands for the 3D view and the commands beneath the cover
     };
 
     // This frame's use, for a list whose freezing cover (if any) is command `cover`.
     Use plan(const UiDrawList& list, std::optional<std::size_t> cover, glm::ivec2 size);
+    // In a Redraw frame: what lies beneath the cover is the same as in the frame before, so
+    // it is worth keeping.
+    bool keepsPicture() const { return steady_; }
     // Keeps what `framebuffer` shows now: call it, in a Capture frame, once the commands
     // beneath the cover are drawn.
     void capture(GLuint framebuffer, glm::ivec2 size);
@@ -45,6 +53,7 @@ private:
     std::vector<std::uint64_t> now_;      // this frame's
     bool kept_ = false;
     bool sceneKept_ = false;
+    bool steady_ = false;
     UiPicture picture_;
     UiPicture scene_;  // the 3D view alone, as the cover found it
 };

@@ -18,6 +18,9 @@ namespace engine {
 
 class UiLayerCache {
 public:
+    // `shownFromCopy`: see UiPicture.
+    explicit UiLayerCache(bool shownFromCopy) : picture_(shownFromCopy) {}
+
     struct Plan {
         std::size_t cached = 0;  // commands from the start that the picture stands for
         bool redraw = false;     // draw them into the picture first
@@ -29,6 +32,8 @@ public:
 
     // Binds the picture's framebuffer (made at `size` when needed) for a redraw.
     void bindForRedraw(glm::ivec2 size) { picture_.bindForDrawing(size); }
+    // Shows what the redraw drew.
+    void finishRedraw() { picture_.finishDrawing(glm::ivec2(0), picture_.size()); }
     GLuint texture() const { return picture_.texture(); }
 
     static std::uint64_t hashOf(const UiDrawCommand& command);

@@ -19,14 +19,34 @@ void UiPicture::bindForDrawing(glm::ivec2 size) {
         const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
         if (status != GL_FRAMEBUFFER_COMPLETE)
             throw RenderError("a kept UI picture's framebuffer is incomplete (status " + std::to_string(status) + ")");
+        if (shownFromCopy_) {
+            shown_ = GlObject::create(GlKind::Texture);
+            glBindTexture(GL_TEXTURE_2D, shown_.id());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+}
+
+void UiPicture::finishDrawing(glm::ivec2 min, glm::ivec2 max) {
+    if (!shownFromCopy_ || max.x <= min.x || max.y <= min.y) return;
+    // GL rows run from the bottom.
+    const int bottom = size_.y - max.y;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
+    glBindTexture(GL_TEXTURE_2D, shown_.id());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, min.x, bottom, min.x, bottom, max.x - min.x, max.y - min.y);
 }
 
 void UiPicture::copyFrom(GLuint framebuffer, glm::ivec2 size) {
     bindForDrawing(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (shownFromCopy_) {
+        glBindTexture(GL_TEXTURE_2D, shown_.id());
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    } else {
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

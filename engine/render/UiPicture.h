@@ -1,6 +1,11 @@
 #pragma once
 // A picture the UI keeps between frames: a colour texture of the screen's size and the
 // framebuffer that draws into it. Made, or made again, when the size changes.
+//
+// On a software renderer, the first draw of a frame that reads a texture which is also a
+// framebuffer's target waits until everything drawn before it (the whole 3D view beneath the
+// UI) is rasterised. There a picture is shown from a plain texture instead, into which what
+// was drawn is copied, so that the frame keeps rasterising while the main thread goes on.
 #include <glm/glm.hpp>
 
 #include "engine/render/GlObject.h"
@@ -9,19 +14,27 @@ namespace engine {
 
 class UiPicture {
 public:
+    explicit UiPicture(bool shownFromCopy) : shownFromCopy_(shownFromCopy) {}
+
     // Binds the picture's framebuffer for drawing, made at `size` first when needed; throws
     // RenderError when the driver cannot make it.
     void bindForDrawing(glm::ivec2 size);
+    // Once drawn into (its framebuffer still bound): shows what was drawn in the rectangle
+    // (window pixels, from the top left).
+    void finishDrawing(glm::ivec2 min, glm::ivec2 max);
     // Copies the pixels of `framebuffer` (at the picture's size) into the picture, and binds
     // `framebuffer` again.
     void copyFrom(GLuint framebuffer, glm::ivec2 size);
 
-    GLuint texture() const { return color_.id(); }
+    // The texture to draw the picture from.
+    GLuint texture() const { return shownFromCopy_ ? shown_.id() : color_.id(); }
     glm::ivec2 size() const { return size_; }
 
 private:
     glm::ivec2 size_{0};
     GlObject framebuffer_, color_;
+    const bool shownFromCopy_;
+    GlObject shown_;  // the copy it is shown from, when shown from a copy
 };
 
 }  // namespace engine

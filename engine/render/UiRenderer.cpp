@@ -10,7 +10,7 @@
 
 namespace engine {
 
-UiRenderer::UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text)
+UiRenderer::UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text, bool softwareRenderer)
     : sprites_(sprites),
       text_(text),
       program_("ui", api, shaders::uiVertex, shaders::uiFragment, "#define TEXTURED 1\n"),
@@ -18,7 +18,10 @@ UiRenderer::UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text)
       atlasTexture_(Texture::coverageMask(text.atlas().size(), text.atlas().size())),
       sampler_(GlObject::create(GlKind::Sampler)),
       pictureSampler_(GlObject::create(GlKind::Sampler)),
-      vertexArray_(GlObject::create(GlKind::VertexArray)) {
+      vertexArray_(GlObject::create(GlKind::VertexArray)),
+      layers_(softwareRenderer),
+      frozen_(softwareRenderer),
+      still_(softwareRenderer) {
     screenSize_ = program_.uniform("u_screenSize");
     textureUniform_ = program_.uniform("u_texture");
     plainScreenSize_ = plainProgram_.uniform("u_screenSize");
@@ -262,8 +265,10 @@ void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
         return;
     }
     addCommands(list, plan.cached, *cover);
-    captureAfter_ = runs_.size();
-    closeRuns();
+    if (frozen_.keepsPicture()) {
+        captureAfter_ = runs_.size();
+        closeRuns();
+    }
     addCommands(list, *cover, end);
 }
 
@@ -330,12 +335,15 @@ int UiRenderer::draw(GLuint framebuffer, int& drawCalls) {
     if (pictureRuns_ > 0) {
         layers_.bindForRedraw(size_);
         drawRuns(0, pictureRuns_, drawCalls);
+        layers_.finishRedraw();
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
     if (!islandRedraws_.empty()) {
         for (const IslandRedraw& redraw : islandRedraws_) {
-            still_.beginRedraw((*islands_)[redraw.island]);
+            const UiStillLayers::Island& island = (*islands_)[redraw.island];
+            still_.beginRedraw(island);
             drawRuns(redraw.firstRun, redraw.endRun, drawCalls, true);
+            still_.endRedraw(island);
         }
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

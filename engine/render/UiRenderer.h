@@ -28,7 +28,8 @@ class TextLayout;
 
 class UiRenderer {
 public:
-    UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text);
+    // `softwareRenderer`: the driver rasterises on the CPU (see UiStillLayers).
+    UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text, bool softwareRenderer);
 
     // Lays the list out for a frame of `size` pixels; call before draw().
     void prepare(const UiDrawList& list, glm::ivec2 size);

@@ -24,6 +24,10 @@ namespace engine {
 
 class UiStillLayers {
 public:
+    // `shownFromCopies`: see UiPicture.
+    explicit UiStillLayers(bool shownFromCopies)
+        : layers_{UiPicture(shownFromCopies), UiPicture(shownFromCopies), UiPicture(shownFromCopies)} {}
+
     struct Island {
         std::size_t begin = 0, end = 0;  // commands
         glm::ivec2 min{0}, max{0};       // window pixels (top left, bottom right) the island may touch
@@ -54,6 +58,10 @@ public:
 
     // Binds the picture of `layer` and clears the island's rectangle in it, ready to draw it.
     void beginRedraw(const Island& island);
+    // Shows the island drawn since beginRedraw.
+    void endRedraw(const Island& island) {
+        layers_[static_cast<std::size_t>(island.layer)].finishDrawing(island.min, island.max);
+    }
     GLuint texture(int layer) const { return layers_[static_cast<std::size_t>(layer)].texture(); }
 
     static constexpr int kLayers = 3;

@@ -105,6 +105,19 @@ TEST_F(UiFrozenViewTest, AFaderFadingBeneathTheCoverShowsAsDrawnAfresh) {
             worst = std::max(worst, std::abs(shown.pixels[p] - expected[static_cast<std::size_t>(i)].pixels[p]));
         EXPECT_LE(worst, 2) << "frame " << i;
     }
+    // Once the fader stands still, what lies beneath the cover is kept again: the frame after
+    // the one that looked like the one before is one picture and what is over the cover.
+    std::vector<int> draws;
+    for (int i = 0; i < 3; ++i) {
+        const engine::Image shown = kept.UiTestScene::frame(fading(kFrames - 1, kept.screen));
+        draws.push_back(kept.drawCalls());
+        int worst = 0;
+        for (std::size_t p = 0; p < shown.pixels.size(); ++p)
+            worst = std::max(worst, std::abs(shown.pixels[p] - expected.back().pixels[p]));
+        EXPECT_LE(worst, 2) << "still frame " << i;
+    }
+    EXPECT_LT(draws[1], draws[0]);
+    EXPECT_EQ(draws[2], draws[1]);
 }
 
 // A freezing image that leaves part of the screen open freezes nothing: the open part is live.
