@@ -188,6 +188,11 @@ void UiRenderer::addWithStillLayers(const UiDrawList& list) {
     std::size_t next = 0;
     for (const UiStillLayers::Island& island : islands) {
         addCommands(list, next, island.begin);
+        if (still_.drawnDirectly(island)) {
+            addCommands(list, island.begin, island.end);
+            next = island.end;
+            continue;
+        }
         for (std::size_t i = island.firstCopy; i < island.endCopy; ++i) {
             const UiStillLayers::Rect& copy = still_.copies()[i];
             addCopy(still_.texture(island.layer), glm::vec2(copy.min), glm::vec2(copy.max), true);
@@ -198,6 +203,8 @@ void UiRenderer::addWithStillLayers(const UiDrawList& list) {
 }
 
 void UiRenderer::prepare(const UiDrawList& list, glm::ivec2 size) {
+    // Nothing of this frame is drawn yet: the copies wait for nothing.
+    still_.publishRedrawn();
     buffer_.clear();
     runs_.clear();
     mergeFloor_ = 0;

@@ -8,6 +8,7 @@
 namespace engine {
 
 void UiStillLayers::drop() {
+    redrawn_.clear();
     kept_.clear();
     islands_.clear();
     lastHashes_.clear();
@@ -103,6 +104,17 @@ void UiStillLayers::beginRedraw(const Island& island) {
     glScissor(island.min.x, size_.y - island.max.y, island.max.x - island.min.x, island.max.y - island.min.y);
     glClearColor(0.f, 0.f, 0.f, 0.f);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void UiStillLayers::endRedraw(const Island& island) {
+    if (shownFromCopies_) redrawn_.push_back(island);
+    else layers_[static_cast<std::size_t>(island.layer)].finishDrawing(island.min, island.max);
+}
+
+void UiStillLayers::publishRedrawn() {
+    for (const Island& island : redrawn_)
+        layers_[static_cast<std::size_t>(island.layer)].finishDrawing(island.min, island.max);
+    redrawn_.clear();
 }
 
 }  // namespace engine

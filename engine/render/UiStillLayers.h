@@ -24,9 +24,13 @@ namespace engine {
 
 class UiStillLayers {
 public:
-    // `shownFromCopies`: see UiPicture.
+    // `shownFromCopies`: see UiPicture. Copying a picture waits until everything drawn before
+    // it is rasterised, so an island drawn again is copied at the start of the next frame
+    // (publishRedrawn), before anything is drawn; on the frame it is drawn again, its commands
+    // are drawn as they are (drawnDirectly).
     explicit UiStillLayers(bool shownFromCopies)
-        : layers_{UiPicture(shownFromCopies), UiPicture(shownFromCopies), UiPicture(shownFromCopies)} {}
+        : layers_{UiPicture(shownFromCopies), UiPicture(shownFromCopies), UiPicture(shownFromCopies)},
+          shownFromCopies_(shownFromCopies) {}
 
     struct Island {
         std::size_t begin = 0, end = 0;  // commands
@@ -58,10 +62,12 @@ public:
 
     // Binds the picture of `layer` and clears the island's rectangle in it, ready to draw it.
     void beginRedraw(const Island& island);
-    // Shows the island drawn since beginRedraw.
-    void endRedraw(const Island& island) {
-        layers_[static_cast<std::size_t>(island.layer)].finishDrawing(island.min, island.max);
-    }
+    // After the island's commands are drawn into its picture: it shows from the next frame.
+    void endRedraw(const Island& island);
+    // Shows the islands drawn again in the frame before; call it before anything is drawn.
+    void publishRedrawn();
+    // This frame, the island is drawn command by command, not laid over as a copy.
+    bool drawnDirectly(const Island& island) const { return island.redraw && shownFromCopies_; }
     GLuint texture(int layer) const { return layers_[static_cast<std::size_t>(layer)].texture(); }
 
     static constexpr int kLayers = 3;
@@ -92,6 +98,8 @@ private:
     std::vector<Kept> kept_, keptNow_;
     glm::ivec2 size_{0};
     std::array<UiPicture, kLayers> layers_;
+    const bool shownFromCopies_;
+    std::vector<Island> redrawn_;  // drawn into their pictures, not yet shown
 };
 
 template <class ReachOf>
