@@ -167,7 +167,8 @@ UiStillLayers::Reach UiRenderer::reachOf(const UiDrawCommand& command) {
         }
     } else {
         const glm::vec2 extent = reach.max - reach.min;
-        reach.cost = extent.x * extent.y * (command.sprite.empty() ? kPlainCost : 1.f);
+        reach.plain = command.sprite.empty();
+        reach.cost = extent.x * extent.y * (reach.plain ? kPlainCost : 1.f);
     }
     return reach;
 }

@@ -47,6 +47,7 @@ public:
     struct Reach {
         glm::vec2 min{0.f}, max{0.f};
         float cost = 0.f;  // pixels, weighted by what shading them costs
+        bool plain = false;  // a plain colour, reading no texture
     };
 
     // This frame's islands among the commands of `list`, in list order; `reach(i)` tells what
@@ -122,9 +123,16 @@ const std::vector<UiStillLayers::Island>& UiStillLayers::plan(const UiDrawList& 
         return extent.x * extent.y * kCopyCost < cost;
     };
     for (std::size_t i = 0; i <= count; ++i) {
-        const bool still = i < count && stableFrames_[i] >= kStableFrames;
+        bool still = i < count && stableFrames_[i] >= kStableFrames;
         Reach r;
-        if (still) r = reaches_[i] = reach(i);
+        if (still) {
+            r = reaches_[i] = reach(i);
+            // A large plain layer (the veil a pause panel lays over the fight) is cheaper drawn
+            // as it is than copied, and in an island it would stretch the copy over all it covers.
+            const glm::vec2 extent = r.max - r.min;
+            if (r.plain && extent.x * extent.y * 4.f > static_cast<float>(size.x) * static_cast<float>(size.y))
+                still = false;
+        }
         if (begin < i) {
             // Joined to the island when the island's copy stays cheaper than drawing its commands.
             const glm::vec2 joinedLo = glm::min(lo, r.min), joinedHi = glm::max(hi, r.max);

@@ -75,6 +75,24 @@ TEST_F(UiStillLayersTest, KeptIslandsShowWhatTheirCommandsDrawnOneByOneShow) {
     EXPECT_LT(scene.drawCalls(), directDraws) << "the still commands come as copies of their pictures";
 }
 
+// A pause panel over the HUD: a veil over the whole screen and a panel on it. The veil is
+// drawn as it is between the HUD's islands and the panel's, and the frame shows what drawing
+// it all command by command shows.
+TEST_F(UiStillLayersTest, AVeilOverTheHudShowsBetweenTheIslandsBeneathAndAbove) {
+    Commands paused = hud();
+    paused.push_back(quad({0, 0}, {1280, 720}, {0.f, 0.f, 0.05f, 0.55f}));
+    paused.push_back(quad({440, 160}, {840, 560}, glm::vec4(1), "ui_card_dialog"));
+    paused.push_back(text("PAUSED", {440, 180}, {840, 240}, {1, 0.8f, 0.2f, 1}));
+    HudScene scene;
+    const engine::Image direct = scene.frame(paused);
+    const int directDraws = scene.drawCalls();
+    for (int i = 0; i < 6; ++i) {
+        const engine::Image kept = scene.frame(paused);
+        EXPECT_LE(largestDifference(kept, direct), kRounding) << "frame " << i;
+    }
+    EXPECT_LT(scene.drawCalls(), directDraws) << "the HUD and the panel come as copies of their pictures";
+}
+
 // A change to a command of a kept island shows on the very next frame, as a fresh renderer
 // drawing the changed list shows it.
 TEST_F(UiStillLayersTest, AChangedCommandOfAKeptIslandShowsAtOnce) {
