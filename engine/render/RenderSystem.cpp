@@ -116,7 +116,8 @@ void RenderSystem::render(World& world) {
     // A frame's lines are gone after it, also when no 3D view was drawn to show them.
     if (auto* lines = world.get<DebugLines>()) lines->clear();
     targets_.presentToWindow();
-    if (presentLate_) {
+    // The first frame is shown at once: the window should not wait a frame for its picture.
+    if (presentLate_ && drewFrame_) {
         glFlush();
         swapPending_ = true;
     } else {
