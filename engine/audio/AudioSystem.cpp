@@ -52,8 +52,8 @@ void AudioSystem::prefetch(std::string_view name) {
         store(key, nullptr);
         return;
     }
+    // Decoding starts with the next audio frame, not in the middle of a scene's load.
     queued_.emplace_back(key, *file);
-    startQueued();
 }
 
 std::shared_ptr<const SoundClip> AudioSystem::store(const std::string& name,

@@ -4,9 +4,9 @@
 // listener on the main camera (the active object tagged "MainCamera"), or at the world origin
 // looking down −z when there is none.
 //
-// Sounds can be asked for ahead of their first play: their files are decoded on worker threads
-// (two at a time) and handed to the device at the start of the audio frame, so that a long
-// piece of music does not stop the frame that starts it.
+// Sounds can be asked for ahead of their first play: from the next audio frame on, their files
+// are decoded on worker threads (two at a time) and handed to the device at the start of an
+// audio frame, so that a long piece of music does not stop the frame that starts it.
 //
 // On the loopback device (headless runs, tests, machines without sound) nothing plays by
 // itself: each frame mixes as many samples as the frame lasted in real time, so sounds end

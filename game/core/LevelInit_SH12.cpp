@@ -20,7 +20,11 @@ void LevelInit_SH12::onCreate() {
     ensureManager("InputManager", "InputManager", createInputManager);
     ensureManager("UIManager_agwrhone", "UI", createUI);
     ensureManager("CameraFollow", "GameCamera", createGameCamera);
-    if (playMusic && createAudioPlayer) callLater("PlayMusic", 1.0f);
+    if (playMusic && createAudioPlayer) {
+        // Its music is decoded while the level opens: it took a 90 ms frame when it started.
+        if (engine::Component* player = audioPlayerComponent()) player->invoke("prefetch", LevelMusic);
+        callLater("PlayMusic", 1.0f);
+    }
     if (!showMenuAtStart.empty()) ShowMenuAtStart();
 }
 
@@ -31,13 +35,15 @@ engine::Object* LevelInit_SH12::ensureManager(const char* componentType, const c
     return &objects().instantiate(*source, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
 }
 
-void LevelInit_SH12::PlayMusic() {
-    if (!audioplayer) return;
+engine::Component* LevelInit_SH12::audioPlayerComponent() const {
+    if (!audioplayer) return nullptr;
     for (const auto& c : audioplayer->components())
-        if (c->type().name() == "AudioPlayer") {
-            c->invoke("playMusic", LevelMusic);
-            return;
-        }
+        if (c->type().name() == "AudioPlayer") return c.get();
+    return nullptr;
+}
+
+void LevelInit_SH12::PlayMusic() {
+    if (engine::Component* player = audioPlayerComponent()) player->invoke("playMusic", LevelMusic);
 }
 
 void LevelInit_SH12::ShowMenuAtStart() {

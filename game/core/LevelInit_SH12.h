@@ -30,6 +30,8 @@ public:
 private:
     // Creates the template at the origin unless a component of that class already exists.
     engine::Object* ensureManager(const char* componentType, const char* templateName, bool create);
+    // The sound player on the created audio player object, reached by its methods' names.
+    engine::Component* audioPlayerComponent() const;
 };
 
 }  // namespace game

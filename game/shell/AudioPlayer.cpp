@@ -25,7 +25,8 @@ void AudioPlayer::describe(engine::Describe<AudioPlayer>& d) {
         .field("musicVolume", &AudioPlayer::musicVolume)
         .field("sfxVolume", &AudioPlayer::sfxVolume)
         .method("playSFX", &AudioPlayer::playSFX)
-        .method("playMusic", &AudioPlayer::playMusic);
+        .method("playMusic", &AudioPlayer::playMusic)
+        .method("prefetch", &AudioPlayer::prefetch);
 }
 
 void AudioPlayer::onCreate() {
@@ -35,12 +36,18 @@ void AudioPlayer::onCreate() {
         musicVolume = settings->MusicVolume;
         sfxVolume = settings->SFXVolume;
     }
-    // Every sound of the table is decoded now, off the main thread, rather than on the frame
-    // that first plays it (the fight's music took a 90 ms frame).
-    if (auto* audio = services().get<engine::AudioSystem>()) {
-        for (const AudioItem& item : AudioList)
+    // The effects are decoded off the main thread ahead of their first play. Music (a looping
+    // item) is decoded when a scene says it will play it: a piece takes megabytes.
+    for (const AudioItem& item : AudioList)
+        if (!item.loop) prefetch(item.name);
+}
+
+void AudioPlayer::prefetch(const std::string& name) {
+    auto* audio = services().get<engine::AudioSystem>();
+    if (!audio) return;
+    for (const AudioItem& item : AudioList)
+        if (item.name == name)
             for (const engine::SoundRef& clip : item.clip) audio->prefetch(clip.name);
-    }
 }
 
 const engine::SoundRef* AudioPlayer::pickClip(const AudioItem& item) {

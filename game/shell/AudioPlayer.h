@@ -28,6 +28,8 @@ public:
     void playSFXAtPosition(const std::string& name, const glm::vec3& worldPosition, engine::Object* parent) override;
     void playSFXAtPosition(const std::string& name, const glm::vec3& worldPosition) override;
     void playMusic(const std::string& name) override;
+    // Decodes the sounds of the item of that name ahead of their first play.
+    void prefetch(const std::string& name);
 
 private:
     const engine::SoundRef* pickClip(const AudioItem& item);

@@ -185,9 +185,9 @@ TEST_F(SoundEmitters, AMisspeltSoundInADataFileIsALoadError) {
 
 }  // namespace
 
-// Sounds decoded ahead of their first play, on worker threads: what the first play then gets
-// is the same clip a cold load gives, and a missing or broken sound is reported once, whether
-// asked for early or first played.
+// Sounds decoded ahead of their first play, on worker threads from the next audio frame: what
+// the first play then gets is the same clip a cold load gives, and a missing or broken sound is
+// reported once, whether asked for early or first played.
 TEST(SoundPrefetch, APrefetchedSoundIsTheOneAFirstPlayLoadsAndBadFilesAreReportedOnce) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "ka-sound-prefetch";
     std::filesystem::remove_all(root);
@@ -215,7 +215,7 @@ TEST(SoundPrefetch, APrefetchedSoundIsTheOneAFirstPlayLoadsAndBadFilesAreReporte
     EXPECT_FALSE(cold[3]);
 
     for (const bool waitForDecoding : {false, true}) {
-        SCOPED_TRACE(waitForDecoding ? "played after decoding" : "played while decoding");
+        SCOPED_TRACE(waitForDecoding ? "played after decoding" : "played before it is decoded");
         LogCapture log;
         test::TestWorld world(root);
         auto& audio = world.services().emplace<AudioSystem>(world.world(), AudioOutput::Loopback);
