@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/AudioError.h"
 #include "engine/audio/AudioSpace.h"
@@ -25,17 +25,7 @@ AudioSystem::~AudioSystem() = default;
 std::shared_ptr<const SoundClip> AudioSystem::clip(std::string_view name) {
     const std::string key(name);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-    if (auto pending = decoding_.find(key); pending != decoding_.end()) {
-        std::future<PcmSound> decoded = std::move(pending->second);
-        decoding_.erase(pending);
-        return store(key, [&decoded] { return decoded.get(); });
-    }
-    if (auto queued = std::find_if(queued_.begin(), queued_.end(), [&](const auto& q) { return q.first == key; });
-        queued != queued_.end()) {
-        const std::filesystem::path file = queued->second;
-        queued_.erase(queued);
-        return store(key, [&file] { return SoundClip::decodeFile(file); });
-    }
+    if (auto decode = decodes_.take(key)) return store(key, decode);
     if (const auto file = findSoundFile(world_.resources(), name)) {
         return store(key, [&file] { return SoundClip::decodeFile(*file); });
     }
@@ -45,15 +35,14 @@ std::shared_ptr<const SoundClip> AudioSystem::clip(std::string_view name) {
 void AudioSystem::prefetch(std::string_view name) {
     if (name.empty()) return;
     const std::string key(name);
-    if (clips_.count(key) || decoding_.count(key)) return;
-    if (std::any_of(queued_.begin(), queued_.end(), [&](const auto& q) { return q.first == key; })) return;
+    if (clips_.count(key) || decodes_.contains(key)) return;
     const auto file = findSoundFile(world_.resources(), name);
     if (!file) {
         store(key, nullptr);
         return;
     }
     // Decoding starts with the next audio frame, not in the middle of a scene's load.
-    queued_.emplace_back(key, *file);
+    decodes_.add(key, [file = *file] { return SoundClip::decodeFile(file); });
 }
 
 std::shared_ptr<const SoundClip> AudioSystem::store(const std::string& name,
@@ -73,27 +62,6 @@ std::shared_ptr<const SoundClip> AudioSystem::store(const std::string& name,
     return loaded;
 }
 
-void AudioSystem::startQueued() {
-    while (decoding_.size() < kDecodersAtOnce && !queued_.empty()) {
-        auto [name, file] = std::move(queued_.front());
-        queued_.erase(queued_.begin());
-        decoding_.emplace(std::move(name), std::async(std::launch::async, &SoundClip::decodeFile, std::move(file)));
-    }
-}
-
-void AudioSystem::uploadDecoded() {
-    for (auto it = decoding_.begin(); it != decoding_.end();) {
-        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++it;
-            continue;
-        }
-        const std::string name = it->first;
-        ++it;
-        clip(name);  // takes the decoded sound out of decoding_
-    }
-    startQueued();
-}
-
 void AudioSystem::attach(SoundEmitter& emitter) { emitters_.push_back(&emitter); }
 
 void AudioSystem::detach(SoundEmitter& emitter) { std::erase(emitters_, &emitter); }
@@ -111,7 +79,11 @@ void AudioSystem::placeListener(World& world) {
 }
 
 void AudioSystem::render(World& world) {
-    if (decoding()) uploadDecoded();
+    if (decoding()) {
+        decodes_.takeReady(SIZE_MAX, [this](const std::string& name, const std::function<PcmSound()>& decode) {
+            store(name, decode);
+        });
+    }
     placeListener(world);
     for (SoundEmitter* emitter : emitters_) emitter->sync();
     if (device_.isLoopback()) mixFrame(world.time().unscaledDelta());

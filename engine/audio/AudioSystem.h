@@ -11,19 +11,17 @@
 // On the loopback device (headless runs, tests, machines without sound) nothing plays by
 // itself: each frame mixes as many samples as the frame lasted in real time, so sounds end
 // when they would have ended, and the last mix can be measured.
-#include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/core/DecodeQueue.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
@@ -48,7 +46,7 @@ public:
     // Queues the sound for decoding on a worker thread unless it is loaded or on its way. A
     // name with no sound file is reported now, once, as clip() would.
     void prefetch(std::string_view name);
-    bool decoding() const { return !decoding_.empty() || !queued_.empty(); }
+    bool decoding() const { return decodes_.busy(); }
 
     void render(World& world) override;
 
@@ -62,16 +60,13 @@ private:
     void placeListener(World& world);
     void mixFrame(double seconds);
     std::shared_ptr<const SoundClip> store(const std::string& name, const std::function<PcmSound()>& decode);
-    void uploadDecoded();
-    void startQueued();
 
     static constexpr std::size_t kDecodersAtOnce = 2;
 
     World& world_;
     AudioDevice device_;
     std::unordered_map<std::string, std::shared_ptr<const SoundClip>> clips_;  // null: missing or broken
-    std::unordered_map<std::string, std::future<PcmSound>> decoding_;
-    std::vector<std::pair<std::string, std::filesystem::path>> queued_;  // first asked, first started
+    DecodeQueue<PcmSound> decodes_{kDecodersAtOnce};
     std::vector<SoundEmitter*> emitters_;
     std::vector<float> mix_;
     std::size_t mixSamples_ = 0;

@@ -1,7 +1,6 @@
 #include "engine/render/SpriteCache.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderError.h"
@@ -14,12 +13,7 @@ SpriteCache::SpriteCache(std::filesystem::path folder)
 const Texture& SpriteCache::get(const std::string& name) {
     if (name.empty()) return white_;
     if (auto it = textures_.find(name); it != textures_.end()) return it->second ? *it->second : white_;
-    if (auto pending = decoding_.find(name); pending != decoding_.end()) {
-        std::future<Image> decoded = std::move(pending->second);
-        decoding_.erase(pending);
-        return store(name, [&decoded] { return decoded.get(); });
-    }
-    std::erase(queued_, name);
+    if (auto decode = decodes_.take(name)) return store(name, decode);
     return store(name, [&] { return loadImage(folder_ / (name + ".png")); });
 }
 
@@ -35,32 +29,14 @@ const Texture& SpriteCache::store(const std::string& name, const std::function<I
 }
 
 void SpriteCache::prefetch(const std::string& name) {
-    if (name.empty() || textures_.count(name) || decoding_.count(name)) return;
-    if (std::find(queued_.begin(), queued_.end(), name) != queued_.end()) return;
-    queued_.push_back(name);
-    startQueued();
-}
-
-void SpriteCache::startQueued() {
-    while (decoding_.size() < kDecodersAtOnce && !queued_.empty()) {
-        const std::string name = queued_.front();
-        queued_.erase(queued_.begin());
-        decoding_.emplace(name, std::async(std::launch::async, loadImage, folder_ / (name + ".png")));
-    }
+    if (name.empty() || textures_.count(name) || decodes_.contains(name)) return;
+    decodes_.add(name, [file = folder_ / (name + ".png")] { return loadImage(file); });
+    decodes_.start();
 }
 
 void SpriteCache::uploadDecoded(int count) {
-    for (auto it = decoding_.begin(); it != decoding_.end() && count > 0;) {
-        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++it;
-            continue;
-        }
-        const std::string name = it->first;
-        ++it;
-        get(name);  // takes the decoded picture out of decoding_
-        --count;
-    }
-    startQueued();
+    decodes_.takeReady(static_cast<std::size_t>(std::max(count, 0)),
+                       [this](const std::string& name, const std::function<Image()>& decode) { store(name, decode); });
 }
 
 bool SpriteCache::has(const std::string& name) {

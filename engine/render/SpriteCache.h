@@ -7,12 +7,11 @@
 // its pictures.
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
+#include "engine/core/DecodeQueue.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
@@ -32,18 +31,16 @@ public:
     // Hands decoded sprites to the driver, at most `count` of them (only those already
     // decoded), and starts decoding the next queued ones.
     void uploadDecoded(int count);
-    bool decoding() const { return !decoding_.empty() || !queued_.empty(); }
+    bool decoding() const { return decodes_.busy(); }
 
 private:
     static constexpr std::size_t kDecodersAtOnce = 2;
     const Texture& store(const std::string& name, const std::function<Image()>& decode);
-    void startQueued();
 
     std::filesystem::path folder_;
     Texture white_;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;  // null: failed to load
-    std::unordered_map<std::string, std::future<Image>> decoding_;
-    std::vector<std::string> queued_;  // asked for, not started yet; first asked, first started
+    DecodeQueue<Image> decodes_{kDecodersAtOnce};
 };
 
 }  // namespace engine
