@@ -19,8 +19,7 @@ public:
     // Binds the picture's framebuffer for drawing, made at `size` first when needed; throws
     // RenderError when the driver cannot make it.
     void bindForDrawing(glm::ivec2 size);
-    // Once drawn into (its framebuffer still bound): shows what was drawn in the rectangle
-    // (window pixels, from the top left).
+    // Once drawn into: shows what was drawn in the rectangle (window pixels, from the top left).
     void finishDrawing(glm::ivec2 min, glm::ivec2 max);
     // Copies the pixels of `framebuffer` (at the picture's size) into the picture, and binds
     // `framebuffer` again.
@@ -31,10 +30,14 @@ public:
     glm::ivec2 size() const { return size_; }
 
 private:
-    glm::ivec2 size_{0};
+    void makeShown(glm::ivec2 size);  // the texture it is shown from, when shown from a copy
+
+    glm::ivec2 size_{0};  // of the picture as last drawn or copied
     GlObject framebuffer_, color_;
+    glm::ivec2 framebufferSize_{0};
     const bool shownFromCopy_;
-    GlObject shown_;  // the copy it is shown from, when shown from a copy
+    GlObject shown_;
+    glm::ivec2 shownSize_{0};
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ class TextLayout;
 
 class UiRenderer {
 public:
-    // `softwareRenderer`: the driver rasterises on the CPU (see UiStillLayers).
+    // `softwareRenderer`: the driver rasterises on the CPU (see UiPicture).
     UiRenderer(GlApi api, SpriteCache& sprites, TextLayout& text, bool softwareRenderer);
 
     // Lays the list out for a frame of `size` pixels; call before draw().

@@ -39,15 +39,17 @@ void AudioPlayer::onCreate() {
     // The effects are decoded off the main thread ahead of their first play. Music (a looping
     // item) is decoded when a scene says it will play it: a piece takes megabytes.
     for (const AudioItem& item : AudioList)
-        if (!item.loop) prefetch(item.name);
+        if (!item.loop) prefetchItem(item);
 }
 
 void AudioPlayer::prefetch(const std::string& name) {
-    auto* audio = services().get<engine::AudioSystem>();
-    if (!audio) return;
     for (const AudioItem& item : AudioList)
-        if (item.name == name)
-            for (const engine::SoundRef& clip : item.clip) audio->prefetch(clip.name);
+        if (item.name == name) prefetchItem(item);
+}
+
+void AudioPlayer::prefetchItem(const AudioItem& item) {
+    if (auto* audio = services().get<engine::AudioSystem>())
+        for (const engine::SoundRef& clip : item.clip) audio->prefetch(clip.name);
 }
 
 const engine::SoundRef* AudioPlayer::pickClip(const AudioItem& item) {

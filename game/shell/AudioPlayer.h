@@ -33,6 +33,7 @@ public:
 
 private:
     const engine::SoundRef* pickClip(const AudioItem& item);
+    void prefetchItem(const AudioItem& item);
 };
 
 }  // namespace game
